@@ -1,0 +1,25 @@
+#include "pictures/pictures.h"
+
+#include <map>
+
+namespace pictures {
+
+namespace {
+
+const std::map<QString, DrawFn>& table()
+{
+    // "form/control" -> artwork. Each slide's pictures register here.
+    static const std::map<QString, DrawFn> t = {};
+    return t;
+}
+
+} // namespace
+
+DrawFn find(const QString& form, const QString& control)
+{
+    const auto& t = table();
+    const auto it = t.find(form + u'/' + control);
+    return it == t.end() ? nullptr : it->second;
+}
+
+} // namespace pictures

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QTransform>
+
+namespace platform {
+class Screen;
+class Form;
+}
+namespace shell {
+class Lecture;
+}
+
+namespace render {
+
+// The uniform twips-to-pixels mapping of the screen into target: scaled to fit, centred, with
+// black bars where the aspect ratios differ.
+struct Viewport {
+    double scale = 1.0;  // pixels per twip
+    double ox = 0, oy = 0;
+    static Viewport fit(const QRectF& target);
+    QPointF toPixels(double x, double y) const { return {ox + x * scale, oy + y * scale}; }
+    QPointF toTwips(QPointF px) const { return {(px.x() - ox) / scale, (px.y() - oy) / scale}; }
+    // The device rectangle of a twip box, edges rounded to whole pixels.
+    QRect snap(double left, double top, double width, double height) const;
+    QTransform transform() const { return QTransform(scale, 0, 0, scale, ox, oy); }
+};
+
+// Paints the whole screen: the bars, the desktop, then every visible window in z-order, each
+// clipped to its rectangle, with its controls in their z-order.
+void paintScreen(QPainter& p, const QRectF& target, const platform::Screen& screen);
+
+// The screen as an image of width x height pixels.
+QImage renderImage(shell::Lecture& lecture, int width, int height);
+
+// The title bar of a framed window, in screen twips: the bar itself and its two buttons.
+struct FrameParts {
+    QRect titleBar, minimize, close;
+};
+FrameParts frameParts(const platform::Form& f);
+
+} // namespace render

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "platform/pacer.h"
+#include "platform/vk.h"
+#include "shell/lecture.h"
+#include "slides/slide_form.h"
+
+// The lecture started on the virtual clock with a recording desktop, and the presenter's
+// gestures as one-liners.
+class LectureTest : public ::testing::Test {
+protected:
+    LectureTest();
+
+    shell::Lecture lecture;
+    platform::VirtualPacer pacer;
+
+    platform::Screen& screen() { return lecture.screen(); }
+    shell::ManipulateForms& deck() { return lecture.forms(); }
+    shell::FormMain& main() { return lecture.main(); }
+    shell::RecordingDesktop& desktop();
+    slides::SlideForm& slide(int n) { return lecture.slide(n); }
+    QString title() { return main().ctl("lbl_formTitle").text(); }
+
+    void key(int vk) { screen().deliver(platform::InputEvent::key(vk)); }
+    void nextSlide() { key(platform::vk::PageDown); }
+    void previousSlide() { key(platform::vk::PageUp); }
+    void nextStep() { key(platform::vk::Right); }
+    void previousStep() { key(platform::vk::Left); }
+    // A press at (x, y) in window coordinates of window `name` (client coordinates).
+    void clickAt(const QString& name, int x = 15, int y = 15);
+    void clickSlide(int n, int x = 15, int y = 15);
+    // Input delivered at the n-th pump from now.
+    void during(long long n, const platform::InputEvent& e) { pacer.schedule(pacer.pumps() + n, e); }
+    platform::InputEvent pressOn(int n, int x = 15, int y = 15);
+    // Opens slide n by a click on its thumbnail.
+    void open(int n) { clickSlide(n); }
+    // Steps slide n forward k times.
+    void steps(int k)
+    {
+        for (int i = 0; i < k; ++i) nextStep();
+    }
+    void backSteps(int k)
+    {
+        for (int i = 0; i < k; ++i) previousStep();
+    }
+};
+
+// A snapshot of everything a window shows, to compare states.
+QString snapshot(const platform::Form& f);
