@@ -31,7 +31,7 @@ std::vector<Permutation> allPermutations(int n)
 {
     std::vector<Permutation> out;
     if (n < 0) return out;
-    Permutation p(std::size_t(n));
+    Permutation p(static_cast<std::size_t>(n));
     std::iota(p.begin(), p.end(), 1);
     do out.push_back(p);
     while (std::next_permutation(p.begin(), p.end()));
