@@ -1,0 +1,48 @@
+# The QAP lecture: `make run` sets up, builds and starts the lecture; `make test` sets up,
+# builds and runs every test. Missing Debian packages are installed first (apt-get as root,
+# otherwise through sudo).
+
+BUILD      ?= build
+BUILD_TYPE ?= RelWithDebInfo
+WERROR     ?= OFF
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+PACKAGES = g++ cmake make pkg-config \
+           qt6-base-dev qt6-svg-dev libgl-dev libx11-dev \
+           libgtest-dev libgmock-dev libbenchmark-dev \
+           fonts-liberation fonts-liberation2 fontconfig \
+           xvfb xauth xdotool
+
+.PHONY: all setup configure build run test bench clean
+
+all: build
+
+setup:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	  $$sudo apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+
+configure: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLECTURE_WERROR=$(WERROR)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/qap-lecture
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/bench_paint
+
+clean:
+	rm -rf $(BUILD)
