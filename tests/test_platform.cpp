@@ -58,3 +58,146 @@ TEST(Colors, StoredAsAssignedAndResolvedForPainting)
     EXPECT_EQ(rgbOf(col::Orange), (Rgb{255, 128, 0}));
     EXPECT_EQ(rgbOf(0x004FB9FFu), (Rgb{255, 185, 79}));
 }
+
+namespace {
+
+// A bare window for the dispatcher: a key starts a long animation, a press on its background
+// is recorded, a label swallows presses.
+class Board final : public Form {
+public:
+    Board(Screen& s, QString name, int left) : Form(s, std::move(name)) { setDesign(left, 0, 3000, 3000, col::White); }
+    std::vector<std::string> log;
+    int framesRun = 0;
+
+    void onKeyDown(int vk) override
+    {
+        log.push_back("key " + std::to_string(vk));
+        for (int i = 0; i < 100; ++i) {
+            ++framesRun;
+            screen().waitHundredths(0.5);
+        }
+        log.push_back("key done");
+    }
+    void onMouseDown() override { log.push_back("press " + name().toStdString()); }
+    void onClick(Control& c) override { log.push_back("click " + c.name().toStdString()); }
+
+protected:
+    void buildLayout(Layout& L) const override
+    {
+        L.label("caption", 0, 0, 1000, 500, "x");
+        L.shape("ring", ShapeType::Circle, 0, 1000, 1000, 1000);
+        L.button("go", 2000, 0, 900, 300, "go");
+    }
+};
+
+class Dispatcher : public ::testing::Test {
+protected:
+    Dispatcher() : pacer(screen), a(screen, "a", 0), b(screen, "b", 5000)
+    {
+        screen.setPacer(&pacer);
+        for (Board* f : {&a, &b}) {
+            f->load();
+            f->show();
+        }
+        screen.setFocus(a);
+    }
+    Screen screen;
+    VirtualPacer pacer;
+    Board a, b;
+};
+
+} // namespace
+
+TEST_F(Dispatcher, HitTestingFindsTheTopmostWindowAndTheControlThatSwallowsThePress)
+{
+    EXPECT_EQ(screen.hitTest(100, 100).control, &a.ctl("caption"));
+    EXPECT_EQ(screen.hitTest(100, 1500).window, &a);
+    EXPECT_EQ(screen.hitTest(100, 1500).control, nullptr) << "shapes let the press through";
+    EXPECT_EQ(screen.hitTest(5100, 2500).window, &b);
+    EXPECT_EQ(screen.hitTest(4000, 100).window, nullptr) << "between the windows: the desktop";
+    b.setLeft(0);  // now overlapping a; raise it
+    screen.raise(b);
+    EXPECT_EQ(screen.hitTest(100, 1500).window, &b);
+    a.ctl("caption").hide();
+    EXPECT_EQ(screen.hitTest(100, 100).window, &b);
+}
+
+TEST_F(Dispatcher, WaitsPumpAtLeastOnceAndLastTheirTicks)
+{
+    long long before = pacer.pumps();
+    screen.waitHundredths(0.5);
+    EXPECT_EQ(pacer.pumps() - before, 1);
+    before = pacer.pumps();
+    screen.waitHundredths(0);
+    EXPECT_EQ(pacer.pumps() - before, 1) << "a wait always pumps once";
+    before = pacer.pumps();
+    screen.waitHundredths(15);  // 9.6 ticks of 1/64 s
+    EXPECT_EQ(pacer.pumps() - before, 10);
+    EXPECT_EQ(screen.frames(), 3);
+}
+
+TEST_F(Dispatcher, KeysDuringACommandAreDroppedAndAPressHurriesItThenRuns)
+{
+    pacer.schedule(pacer.pumps() + 10, InputEvent::key(40));
+    pacer.schedule(pacer.pumps() + 20, InputEvent::press(5100, 2500));  // b's background
+    pacer.schedule(pacer.pumps() + 21, InputEvent::key(41));            // never pumped: the command hurries
+    const long long before = pacer.pumps();
+    screen.deliver(InputEvent::key(39));
+    EXPECT_EQ(a.framesRun, 100) << "every frame still runs, only the waits are skipped";
+    EXPECT_EQ(pacer.pumps() - before, 20);
+    EXPECT_EQ(a.log, (std::vector<std::string>{"key 39", "key done"}));
+    EXPECT_EQ(b.log, (std::vector<std::string>{"press b"})) << "the press ran after the command";
+    EXPECT_FALSE(screen.busy());
+    EXPECT_FALSE(screen.hurried());
+    // The next command waits normally again.
+    screen.setFocus(a);
+    const long long again = pacer.pumps();
+    screen.deliver(InputEvent::key(39));
+    EXPECT_EQ(pacer.pumps() - again, 100);
+}
+
+TEST_F(Dispatcher, ButtonsRunAtOnceAndSwallowedPressesAreIgnoredDuringACommand)
+{
+    pacer.schedule(pacer.pumps() + 5, InputEvent::press(2100, 100));  // a's button
+    pacer.schedule(pacer.pumps() + 6, InputEvent::press(100, 100));   // a's label: swallowed
+    pacer.schedule(pacer.pumps() + 7, InputEvent::click("b", "go"));
+    const long long before = pacer.pumps();
+    screen.deliver(InputEvent::key(39));
+    EXPECT_EQ(pacer.pumps() - before, 100) << "nothing hurried the command";
+    EXPECT_EQ(a.log, (std::vector<std::string>{"key 39", "click go", "key done"}));
+    EXPECT_EQ(b.log, (std::vector<std::string>{"click go"}));
+}
+
+TEST_F(Dispatcher, CloseDuringACommandHurriesItThenRunsTheCloseHandlerOnce)
+{
+    int closes = 0;
+    screen.setCloseHandler([&] { ++closes; });
+    pacer.schedule(pacer.pumps() + 3, InputEvent::close());
+    pacer.schedule(pacer.pumps() + 3, InputEvent::close());
+    screen.deliver(InputEvent::key(39));
+    EXPECT_EQ(a.framesRun, 100);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(screen.closed());
+    screen.deliver(InputEvent::key(39));
+    EXPECT_EQ(a.framesRun, 100) << "no input after the shutdown";
+}
+
+TEST_F(Dispatcher, ReloadingAFormBringsEveryControlBackToItsDesign)
+{
+    Control& cap = a.ctl("caption");
+    cap.setText("changed");
+    cap.move(5, 5, 50, 50);
+    cap.setBackColor(col::Red);
+    a.ctl("ring").hide();
+    EXPECT_EQ(a.design("caption")->text(), "x");
+    a.unload();
+    EXPECT_FALSE(a.loaded());
+    EXPECT_TRUE(a.controls().empty());
+    EXPECT_THROW(a.ctl("caption"), std::out_of_range);
+    a.load();
+    EXPECT_EQ(a.ctl("caption").text(), "x");
+    EXPECT_EQ(a.ctl("caption").width(), 1000);
+    EXPECT_EQ(a.ctl("caption").backColor(), sys::ButtonFace);
+    EXPECT_TRUE(a.ctl("ring").visible());
+    EXPECT_EQ(screen.windows().front(), &a) << "a window loaded again comes up on top";
+}

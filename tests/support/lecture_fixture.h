@@ -4,6 +4,14 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 #include "platform/pacer.h"
 #include "platform/vk.h"
 #include "shell/lecture.h"

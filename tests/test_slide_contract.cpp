@@ -1,0 +1,198 @@
+// The contract every slide fulfils, checked on all twenty: colours and furniture, the on-load
+// reset, the counter's clamps, and that every step back restores what the step before showed.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "lecture_fixture.h"
+#include "platform/screen.h"
+
+using namespace platform;
+
+namespace {
+
+struct Look {
+    OleColor background;
+    int progressLeft, progressTop, lineY, footerLeft, footerTop;
+    OleColor footerColor;
+};
+
+// Each slide's background and furniture, as designed.
+Look lookOf(int n)
+{
+    static const std::map<int, OleColor> backgrounds = {
+        {1, 0x80000003}, {2, 0x000000FF},  {3, 0x0000FF00},  {4, 0x80000002},  {5, 0x0000A0FF},
+        {6, 0x004FB9FF}, {7, 0x00400000},  {8, 0x0080FF80},  {9, 0x000058FD},  {10, 0x00808080},
+        {11, 0x000058FD}, {12, 0x00808080}, {13, 0x00400000}, {14, 0x004FB9FF}, {15, 0x0080FF80},
+        {16, 0x80000002}, {17, 0x000000FF}, {18, 0x0000A0FF}, {19, 0x80000003}, {20, 0x0000FF00}};
+    Look l{backgrounds.at(n), 105, 9855, 9780, 10350, 9840, 0x80000008};
+    if (n == 4) l = {l.background, 120, 9840, 9750, 10290, 9810, l.footerColor};
+    if (n == 6 || n == 14) l.footerLeft = 10290;
+    if (n == 7) {
+        l.progressTop = 9825;
+        l.lineY = 9750;
+        l.footerTop = 9810;
+    }
+    if (n == 8) {
+        l.progressTop = 9645;
+        l.lineY = 9570;
+        l.footerTop = 9630;
+    }
+    if (n == 5 || n == 7 || n == 13) l.footerColor = 0x00FFFFFF;
+    return l;
+}
+
+const char* const kFurniture[] = {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front",
+                                  "txt_footer", "Line1", "Line2"};
+
+// Controls a slide's on-load reset leaves visible besides the furniture.
+std::set<QString> shownByReset(int n)
+{
+    if (n == 4) return {"lbl_title"};
+    if (n == 5) return {"line_centerBlack", "line_centerWhite"};  // shown by the click that opened it
+    return {};
+}
+
+// Documented steps back that do not give back exactly what the step before showed: the
+// controls to leave out of the comparison at that counter value.
+std::map<std::pair<int, int>, std::set<QString>> quirks()
+{
+    return {
+        // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
+        {{2, 0}, {"lbl_progress_bar"}},
+        // Slide 5's reset hides the divider that opening it showed.
+        {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
+    };
+}
+
+QString without(const QString& snap, const std::set<QString>& names)
+{
+    QStringList kept;
+    for (const QString& line : snap.split(u'\n'))
+        if (!names.contains(line.section(u' ', 0, 0))) kept << line;
+    return kept.join(u'\n');
+}
+
+} // namespace
+
+class SlideContract : public LectureTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SlideContract, BackgroundFurnitureAndTheOnLoadReset)
+{
+    const int n = GetParam();
+    open(n);
+    slides::SlideForm& s = slide(n);
+    const Look look = lookOf(n);
+    EXPECT_EQ(s.backColor(), look.background);
+    EXPECT_EQ(s.step(), s.spec().start);
+    for (const char* name : {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front"}) {
+        const Control& c = s.ctl(name);
+        EXPECT_EQ(c.left(), look.progressLeft) << name;
+        EXPECT_EQ(c.top(), look.progressTop) << name;
+        EXPECT_EQ(c.height(), 255) << name;
+    }
+    EXPECT_EQ(s.ctl("lbl_progress_back").backColor(), 0x0000FFFFu);
+    EXPECT_EQ(s.ctl("lbl_progress_bar").backColor(), 0x000080FFu);
+    EXPECT_EQ(s.ctl("lbl_progress_front").text(), "πρόοδος παρουσίασης");
+    EXPECT_FALSE(s.ctl("lbl_progress_front").opaque());
+    // The bar at its reset width, one pixel; slide 2 keeps its design width until it types.
+    EXPECT_EQ(s.ctl("lbl_progress_bar").width(), n == 2 ? 10125 : 15);
+    EXPECT_EQ(s.ctl("Line1").y1(), look.lineY);
+    EXPECT_EQ(s.ctl("Line2").y1(), look.lineY + 15);
+    EXPECT_EQ(s.ctl("Line2").borderColor(), 0x00FFFFFFu);
+    const Control& footer = s.ctl("txt_footer");
+    EXPECT_EQ(footer.left(), look.footerLeft);
+    EXPECT_EQ(footer.top(), look.footerTop);
+    EXPECT_EQ(footer.text(), "QAP - Κάρμος Ελτζέβης\r\n");
+    EXPECT_EQ(footer.foreColor(), look.footerColor);
+    EXPECT_EQ(footer.backColor(), look.background);
+
+    const std::set<QString> extra = shownByReset(n);
+    for (const auto& c : s.controls()) {
+        const bool furniture = std::find_if(std::begin(kFurniture), std::end(kFurniture), [&](const char* f) {
+                                   return c->name() == QString::fromLatin1(f);
+                               }) != std::end(kFurniture);
+        EXPECT_EQ(c->visible(), furniture || extra.contains(c->name())) << c->displayName().toStdString();
+    }
+}
+
+TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
+{
+    const int n = GetParam();
+    open(n);
+    slides::SlideForm& s = slide(n);
+    const slides::SlideSpec& spec = s.spec();
+    std::map<int, QString> shown;  // what each counter value showed on the way forward
+    shown[s.step()] = snapshot(s);
+    while (s.step() < spec.last) {
+        const int before = s.step();
+        const QString prev = snapshot(s);
+        nextStep();
+        ASSERT_EQ(s.step(), before + 1);
+        shown[s.step()] = snapshot(s);
+        if (!spec.nextRuns.contains(s.step())) EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
+    }
+    // Clamped at the last value: nothing more runs.
+    nextStep();
+    EXPECT_EQ(s.step(), spec.last);
+    EXPECT_EQ(snapshot(s), shown[spec.last]);
+
+    const auto q = quirks();
+    while (s.step() > spec.floor) {
+        const QString prev = snapshot(s);
+        previousStep();
+        const int k = s.step();
+        SCOPED_TRACE(testing::Message() << "slide " << n << " back to " << k);
+        if (!spec.backRuns.contains(k)) {
+            EXPECT_EQ(snapshot(s), prev) << "value " << k << " restores nothing";
+            continue;
+        }
+        ASSERT_TRUE(shown.count(k));
+        const auto quirk = q.find({n, k});
+        const std::set<QString> skip = quirk == q.end() ? std::set<QString>{} : quirk->second;
+        EXPECT_EQ(without(snapshot(s), skip), without(shown[k], skip));
+    }
+    // Clamped at the floor.
+    previousStep();
+    EXPECT_EQ(s.step(), spec.floor);
+
+    // Closing reloads the slide: it opens again in its initial state.
+    clickSlide(n, 6000, 200);
+    ASSERT_EQ(s.height(), 900);
+    open(n);
+    EXPECT_EQ(s.step(), spec.start);
+    EXPECT_EQ(snapshot(s), shown[spec.start]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSlides, SlideContract, ::testing::Range(1, 21),
+                         [](const testing::TestParamInfo<int>& i) { return "slide" + std::to_string(i.param); });
+
+class Counter : public LectureTest {};
+
+TEST_F(Counter, AStepBackNeverRaisesTheCounterAndTheLastValueRunsNothing)
+{
+    // Slide 1 opens at -2, below its floor -1: a step back leaves it there, and the next step
+    // still reaches -1.
+    open(1);
+    EXPECT_EQ(slide(1).step(), -2);
+    previousStep();
+    EXPECT_EQ(slide(1).step(), -2);
+    nextStep();
+    EXPECT_EQ(slide(1).step(), -1);
+    // Slide 5's floor is 0: previous-step there runs the reset again, and the first next-step
+    // after any number of previous-steps runs animation 1.
+    open(5);
+    previousStep();
+    previousStep();
+    EXPECT_EQ(slide(5).step(), 0);
+    nextStep();
+    EXPECT_EQ(slide(5).step(), 1);
+    // Slides 6..20: previous-step right after opening goes to -1; two next-steps reach 1.
+    open(9);
+    previousStep();
+    EXPECT_EQ(slide(9).step(), -1);
+    nextStep();
+    nextStep();
+    EXPECT_EQ(slide(9).step(), 1);
+}
