@@ -13,6 +13,7 @@
 #include "app/lecture_window.h"
 #include "app/real_pacer.h"
 #include "render/fonts.h"
+#include "render/qt_env.h"
 #include "shell/lecture.h"
 
 namespace {
@@ -29,6 +30,7 @@ void onSignal(int)
 
 int main(int argc, char** argv)
 {
+    render::prepareQtEnvironment(false);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qap-lecture"));
 

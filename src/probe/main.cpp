@@ -6,11 +6,12 @@
 #include <QTextStream>
 
 #include "probe/probe.h"
+#include "render/qt_env.h"
 
 int main(int argc, char** argv)
 {
     // No window: paint offscreen whatever the session has.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    render::prepareQtEnvironment(true);
     QGuiApplication app(argc, argv);
 
     QTextStream out(stdout);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace render {
+
+// Prepares the environment of a Qt program that may run without a desktop session: a private
+// runtime directory when the session has none (so Qt does not warn about it), and, when
+// `offscreen` is true and no platform is chosen, the offscreen platform.
+void prepareQtEnvironment(bool offscreen);
+
+} // namespace render
