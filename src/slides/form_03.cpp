@@ -1,0 +1,112 @@
+#include "slides/form_03.h"
+
+#include <array>
+
+namespace slides {
+
+using namespace platform;
+
+namespace {
+
+constexpr OleColor kDarkGreen = 0x00008000u;
+constexpr int kBandFloor = 9495;   // the lower dark band always reaches down to here
+constexpr int kBandFrames = 5;
+constexpr double kFrameWait = 0.5;
+constexpr double kBarPerTwip = 10125.0 / 9000.0;  // a band at its lowest fills the bar
+
+// The bright band of each step: the bottom of the upper dark band and the top of the lower.
+struct Band {
+    int overBottom, underTop;
+};
+constexpr std::array<Band, 6> kBands = {{
+    {0, 0},        // closed: everything dark
+    {0, 1470},     // the permutation form
+    {1470, 4380},  // the integer program, with c_ijkl and x_ij
+    {4380, 5700},  // the inner product
+    {5700, 6690},  // the trace
+    {6690, 9000},  // the Kronecker product
+}};
+
+} // namespace
+
+Form03::Form03(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(3)) {}
+
+void Form03::buildControls(Layout& L) const
+{
+    // Bottom: the rule between formulations and definitions, under the two dark bands.
+    L.line("Line3", 8760, 0, 8760, 9420).setBorderWidth(5);
+    L.shape("rectangle_over", ShapeType::Rectangle, 0, 0, 13155, 225)
+        .setOpaque(true)
+        .setBackColor(kDarkGreen)
+        .setBorderStyle(border::None);
+    L.shape("rectangle_under", ShapeType::Rectangle, 0, 9270, 13155, 225)
+        .setOpaque(true)
+        .setBackColor(kDarkGreen)
+        .setBorderStyle(border::None);
+
+    // Above the bands: labels and bullets.
+    const auto label = [&L](const char* name, int l, int t, int w, int h, const QString& caption) {
+        L.label(name, l, t, w, h, caption).setOpaque(false).setFont(kSans, 18);
+    };
+    const auto bullet = [&L](int i, int top) {
+        L.shape({"dot", i}, ShapeType::Circle, 270, top, 195, 195).setFillStyle(fill::Solid).setFillColor(col::Black);
+    };
+    bullet(0, 600);
+    bullet(1, 2130);
+    label("Label2", 540, 4620, 2415, 945, QStringLiteral("Εσωτερικό γινομενο:"));
+    bullet(2, 4770);
+    label("Label1", 660, 5880, 2415, 645, QStringLiteral("Ίχνος πίνακα:"));
+    bullet(4, 6030);
+    label("lbl", 600, 7050, 1845, 885, QStringLiteral("Γινόμενο Kronecker:"));
+    bullet(5, 7200);
+
+    // Top: the formulas.
+    L.formula({"ole", 0}, 660, 90, 3765, 1425);     // min over permutations
+    L.formula({"ole", 1}, 630, 1710, 8115, 2595);   // the integer program
+    L.formula({"ole", 11}, 9120, 1980, 2055, 585);  // c_ijkl = f_ij d_kl
+    L.formula({"ole", 8}, 9090, 3090, 3225, 1125);  // x_ij from p
+    L.formula({"ole", 2}, 3060, 4530, 4875, 675);   // inner product form
+    L.formula({"ole", 7}, 9060, 4530, 2985, 1125);  // <A, B>
+    L.formula({"ole", 4}, 3030, 5760, 5415, 675);   // trace form
+    L.formula({"ole", 5}, 3060, 6960, 5055, 1245);  // Kronecker form
+    L.formula({"ole", 10}, 8970, 6990, 4245, 1515); // A (x) B
+}
+
+void Form03::runStep(int s)
+{
+    if (s == 0)
+        darkenAll();
+    else
+        moveBand(s);
+}
+
+void Form03::undoStep(int s)
+{
+    if (s == spec().backReset)
+        resetSlide();
+    else
+        moveBand(s);
+}
+
+void Form03::darkenAll()
+{
+    ctl("rectangle_over").setHeight(0);
+    ctl("rectangle_under").setTop(0).setHeight(kBandFloor);
+    for (const auto& c : controls()) c->show();
+}
+
+void Form03::moveBand(int k)
+{
+    Control& over = ctl("rectangle_over");
+    Control& under = ctl("rectangle_under");
+    const double a = over.height(), b = under.top();
+    const double c = kBands[std::size_t(k)].overBottom, d = kBands[std::size_t(k)].underTop;
+    frames(kBandFrames, kFrameWait, [&](int i) {
+        over.setHeight(a + (c - a) / kBandFrames * i);
+        under.setTop(b + (d - b) / kBandFrames * i);
+        under.setHeight(kBandFloor - under.top());
+        setProgressWidth(under.top() * kBarPerTwip);
+    });
+}
+
+} // namespace slides

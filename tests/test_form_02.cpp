@@ -1,0 +1,232 @@
+#include <functional>
+#include <vector>
+
+#include <QImage>
+
+#include "lecture_fixture.h"
+#include "platform/screen.h"
+#include "platform/twips.h"
+#include "render/render.h"
+
+using namespace platform;
+
+namespace {
+
+// The lengths of the twelve applications, in the order they are typed.
+constexpr int kLengths[12] = {50, 61, 46, 106, 56, 66, 48, 64, 43, 86, 68, 58};
+constexpr int kLetters = 752;
+
+// What slide 2 shows at one frame of an animation, and how long the frame lasts.
+struct Frame {
+    int bar = 0;
+    int typed = 0;  // letters in all twelve boxes together
+    int dotsShown = 0;
+    int boxesShown = 0;
+    int pumps = 0;  // ticks of the virtual clock spent in the frame's wait
+};
+
+// Wraps the fixture's clock and samples the slide at the start of every wait.
+class FrameRecorder final : public Pacer {
+public:
+    FrameRecorder(Screen& screen, VirtualPacer& inner, std::function<Frame()> sample)
+        : screen_(screen), inner_(inner), sample_(std::move(sample))
+    {
+        screen_.setPacer(this);
+    }
+    ~FrameRecorder() override { screen_.setPacer(&inner_); }
+    double nowHundredths() override { return inner_.nowHundredths(); }
+    void pump() override
+    {
+        if (screen_.frames() != lastFrame_) {
+            lastFrame_ = screen_.frames();
+            frames.push_back(sample_());
+        }
+        ++frames.back().pumps;
+        inner_.pump();
+    }
+
+    std::vector<Frame> frames;
+
+private:
+    Screen& screen_;
+    VirtualPacer& inner_;
+    std::function<Frame()> sample_;
+    long long lastFrame_ = -1;
+};
+
+class Slide2 : public LectureTest {
+protected:
+    Control& txt(int i) { return slide(2).ctl("txt", i); }
+    Control& dot(int i) { return slide(2).ctl("dot", i); }
+    int bar() { return slide(2).ctl("lbl_progress_bar").width(); }
+
+    Frame sample()
+    {
+        Frame f;
+        f.bar = bar();
+        for (int i = 0; i < 12; ++i) {
+            f.typed += int(txt(i).text().size());
+            f.dotsShown += dot(i).visible();
+            f.boxesShown += txt(i).visible();
+        }
+        return f;
+    }
+
+    void expectListHiddenAndEmpty()
+    {
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_FALSE(dot(i).visible()) << i;
+            EXPECT_FALSE(txt(i).visible()) << i;
+            EXPECT_TRUE(txt(i).text().isEmpty()) << i;
+        }
+    }
+
+    void expectListComplete()
+    {
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_TRUE(dot(i).visible()) << i;
+            EXPECT_TRUE(txt(i).visible()) << i;
+            EXPECT_EQ(txt(i).text().size(), kLengths[i]) << i;
+        }
+        EXPECT_EQ(txt(0).text(), QStringLiteral("εντοπισμός συνόλου αδιαίρετων οικονομικών εργασιών"));
+        EXPECT_EQ(txt(11).text(), QStringLiteral("ανάλυση χημικών αντιδράσεων (analyzing chemical reactions)"));
+    }
+};
+
+TEST_F(Slide2, OpensEmptyWithTheBarAtItsDesignWidth)
+{
+    open(2);
+    EXPECT_EQ(slide(2).step(), 0);
+    EXPECT_EQ(title(), QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Εφαρμογές"));
+    expectListHiddenAndEmpty();
+    EXPECT_EQ(bar(), 10125);
+}
+
+TEST_F(Slide2, TypesTheListLetterByLetterWithAPauseAfterEachItem)
+{
+    open(2);
+    std::vector<Frame> frames;
+    {
+        FrameRecorder rec(screen(), pacer, [this] { return sample(); });
+        nextStep();
+        frames = rec.frames;
+    }
+    ASSERT_EQ(frames.size(), std::size_t(kLetters + 12));
+
+    // Item by item: its bullet and box come up, one frame of half a hundredth per letter, then a
+    // pause of a quarter of a second.
+    std::size_t f = 0;
+    int typed = 0;
+    for (int i = 0; i < 12; ++i) {
+        for (int k = 1; k <= kLengths[i]; ++k, ++f) {
+            ++typed;
+            ASSERT_EQ(frames[f].typed, typed) << "item " << i << " letter " << k;
+            ASSERT_EQ(frames[f].pumps, 1) << "item " << i << " letter " << k;
+            ASSERT_EQ(frames[f].dotsShown, i + 1);
+            ASSERT_EQ(frames[f].boxesShown, i + 1);
+        }
+        EXPECT_EQ(frames[f].typed, typed) << "pause after item " << i;
+        EXPECT_DOUBLE_EQ(frames[f].pumps * kHundredthsPerTick, 25.0) << "pause after item " << i;
+        ++f;
+    }
+
+    // The bar drops from its design width to one pixel at the first letter (13 twips would be
+    // narrower than a pixel) and grows by 13.46 a letter, never shrinking, to 10121.
+    EXPECT_EQ(frames[0].bar, 15);
+    EXPECT_EQ(frames[1].bar, 26);
+    EXPECT_EQ(frames[2].bar, 40);
+    for (std::size_t j = 1; j < frames.size(); ++j) ASSERT_GE(frames[j].bar, frames[j - 1].bar) << j;
+    EXPECT_EQ(frames.back().bar, 10121);
+
+    EXPECT_EQ(slide(2).step(), 1);
+    expectListComplete();
+    EXPECT_EQ(bar(), 10121);
+}
+
+TEST_F(Slide2, BackFromTheListEmptiesItAndKeepsTheBarThenTypingStartsAgain)
+{
+    open(2);
+    nextStep();
+    previousStep();
+    EXPECT_EQ(slide(2).step(), 0);
+    expectListHiddenAndEmpty();
+    EXPECT_EQ(bar(), 10121);
+
+    std::vector<Frame> frames;
+    {
+        FrameRecorder rec(screen(), pacer, [this] { return sample(); });
+        nextStep();
+        frames = rec.frames;
+    }
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames[0].typed, 1);
+    EXPECT_EQ(frames[0].bar, 15);
+    expectListComplete();  // typed afresh, not appended to the old texts
+    EXPECT_EQ(bar(), 10121);
+}
+
+TEST_F(Slide2, TheIdleValuesAtEitherEndShowNothing)
+{
+    open(2);
+    nextStep();
+    const QString complete = snapshot(slide(2));
+    nextStep();  // to 2
+    EXPECT_EQ(slide(2).step(), 2);
+    EXPECT_EQ(snapshot(slide(2)), complete);
+    previousStep();  // to 1
+    EXPECT_EQ(slide(2).step(), 1);
+    EXPECT_EQ(snapshot(slide(2)), complete);
+    previousStep();  // to 0: emptied
+    expectListHiddenAndEmpty();
+
+    const QString empty = snapshot(slide(2));
+    previousStep();  // to -1
+    EXPECT_EQ(slide(2).step(), -1);
+    EXPECT_EQ(snapshot(slide(2)), empty);
+    previousStep();  // clamped
+    EXPECT_EQ(slide(2).step(), -1);
+    nextStep();  // to 0
+    EXPECT_EQ(slide(2).step(), 0);
+    EXPECT_EQ(snapshot(slide(2)), empty);
+    nextStep();  // to 1: the typing
+    expectListComplete();
+}
+
+TEST_F(Slide2, KeysDuringTheTypingAreDroppedAndAClickClosesTheSlide)
+{
+    open(2);
+    during(100, InputEvent::key(vk::Right));
+    nextStep();
+    EXPECT_EQ(slide(2).step(), 1);
+    expectListComplete();
+
+    previousStep();
+    during(100, pressOn(2, 100, 5000));
+    nextStep();
+    EXPECT_EQ(slide(2).height(), 900);  // closed and reloaded
+    EXPECT_EQ(title(), QString());
+    EXPECT_EQ(slide(2).step(), 0);
+    expectListHiddenAndEmpty();
+    EXPECT_EQ(bar(), 10125);
+}
+
+TEST_F(Slide2, TheSecondLineOfALongItemKeepsItsDescendersOverTheNextBox)
+{
+    // Each box reaches 60 twips into the one below it; the descenders of a wrapped second line
+    // lie there and must not be painted over by the lower box's background.
+    open(2);
+    nextStep();
+    const QImage img = render::renderImage(lecture, 2048, 1536);
+    const double scale = 2048.0 / kScreenWidth;
+    const Control& box = txt(3);  // two lines: "... (parallel and distributed computer systems)"
+    ASSERT_EQ(txt(4).top() - box.top(), 780);
+    int ink = 0;
+    for (int y = box.top() + 780; y < box.bottom(); y += 7)
+        for (int x = box.left(); x < box.right(); x += 7) {
+            const QColor c = img.pixelColor(int((slide(2).left() + x) * scale), int((slide(2).top() + y) * scale));
+            ink += c.red() < 128;
+        }
+    EXPECT_GT(ink, 10);
+}
+
+} // namespace
