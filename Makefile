@@ -39,7 +39,7 @@ run: build
 	./$(BUILD)/qap-lecture
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/bench_paint

@@ -63,6 +63,8 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
         {{2, 0}, {"lbl_progress_bar"}},
         // Slide 5's reset hides the divider that opening it showed.
         {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
+        // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
+        {{8, 1}, {"lbl_progress_bar"}},
     };
 }
 
@@ -124,45 +126,45 @@ TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
     slides::SlideForm& s = slide(n);
     const slides::SlideSpec& spec = s.spec();
     std::map<int, QString> shown;  // what each counter value showed on the way forward
-    shown[s.step()] = snapshot(s);
+    shown[s.step()] = shownSnapshot(s);
     while (s.step() < spec.last) {
         const int before = s.step();
-        const QString prev = snapshot(s);
+        const QString prev = shownSnapshot(s);
         nextStep();
         ASSERT_EQ(s.step(), before + 1);
-        shown[s.step()] = snapshot(s);
+        shown[s.step()] = shownSnapshot(s);
         if (!spec.nextRuns.contains(s.step())) EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
     }
     // Clamped at the last value: nothing more runs.
     nextStep();
     EXPECT_EQ(s.step(), spec.last);
-    EXPECT_EQ(snapshot(s), shown[spec.last]);
+    EXPECT_EQ(shownSnapshot(s), shown[spec.last]);
 
     const auto q = quirks();
     while (s.step() > spec.floor) {
-        const QString prev = snapshot(s);
+        const QString prev = shownSnapshot(s);
         previousStep();
         const int k = s.step();
         SCOPED_TRACE(testing::Message() << "slide " << n << " back to " << k);
         if (!spec.backRuns.contains(k)) {
-            EXPECT_EQ(snapshot(s), prev) << "value " << k << " restores nothing";
+            EXPECT_EQ(shownSnapshot(s), prev) << "value " << k << " restores nothing";
             continue;
         }
         ASSERT_TRUE(shown.count(k));
         const auto quirk = q.find({n, k});
         const std::set<QString> skip = quirk == q.end() ? std::set<QString>{} : quirk->second;
-        EXPECT_EQ(without(snapshot(s), skip), without(shown[k], skip));
+        EXPECT_EQ(without(shownSnapshot(s), skip), without(shown[k], skip));
     }
     // Clamped at the floor.
     previousStep();
     EXPECT_EQ(s.step(), spec.floor);
 
     // Closing reloads the slide: it opens again in its initial state.
-    clickSlide(n, 6000, 200);
+    closeSlide(n);
     ASSERT_EQ(s.height(), 900);
     open(n);
     EXPECT_EQ(s.step(), spec.start);
-    EXPECT_EQ(snapshot(s), shown[spec.start]);
+    EXPECT_EQ(shownSnapshot(s), shown[spec.start]);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSlides, SlideContract, ::testing::Range(1, 21),

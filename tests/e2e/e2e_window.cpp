@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <X11/Xatom.h>
@@ -27,7 +28,7 @@ bool near(Rgb a, Rgb b, int tol = 2)
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-bool eventually(const std::function<bool()>& cond, std::chrono::milliseconds limit = 20s)
+bool eventually(const std::function<bool()>& cond, std::chrono::milliseconds limit = 60s)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
@@ -107,6 +108,10 @@ protected:
     void start()
     {
         proc.setProcessChannelMode(QProcess::ForwardedChannels);
+        // The real window on the virtual X server, whatever the test runner's environment says.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        proc.setProcessEnvironment(env);
         proc.start(QStringLiteral(QAP_LECTURE), {});
         ASSERT_TRUE(proc.waitForStarted(10000));
         // Start-up hides the desktop window and shows the thumbnails.

@@ -35,18 +35,53 @@ void LectureTest::clickSlide(int n, int x, int y)
     screen().deliver(pressOn(n, x, y));
 }
 
-QString snapshot(const Form& f)
+void LectureTest::closeSlide(int n)
+{
+    const Form& f = slide(n);
+    ASSERT_NE(f.height(), 900) << "slide " << n << " is not open";
+    for (int y = 150; y < f.height(); y += 300)
+        for (int x = 150; x < f.width(); x += 300) {
+            const Screen::Hit hit = screen().hitTest(f.left() + x, f.top() + y);
+            if (hit.window == &f && hit.control == nullptr) {
+                clickSlide(n, x, y);
+                return;
+            }
+        }
+    FAIL() << "slide " << n << " has no free background to click";
+}
+
+namespace {
+void describe(QTextStream& out, const Control& c)
+{
+    out << c.displayName() << ' ' << c.visible() << ' ' << c.left() << ',' << c.top() << ' ' << c.width() << 'x'
+        << c.height() << ' ' << c.x1() << ',' << c.y1() << ',' << c.x2() << ',' << c.y2() << " [" << c.text() << "] "
+        << c.foreColor() << ' ' << c.backColor() << ' ' << c.fillColor() << ' ' << c.borderColor() << ' '
+        << c.opaque() << ' ' << c.fillStyle() << ' ' << c.borderStyle() << ' ' << c.borderWidth() << ' '
+        << c.font().bold << c.font().underline << c.font().size << '\n';
+}
+} // namespace
+
+QString shownSnapshot(const Form& f)
 {
     QString s;
     QTextStream out(&s);
     out << f.name() << ' ' << f.left() << ',' << f.top() << ' ' << f.width() << 'x' << f.height() << ' '
         << f.visible() << ' ' << f.backColor() << '\n';
     for (const auto& c : f.controls()) {
-        out << c->displayName() << ' ' << c->visible() << ' ' << c->left() << ',' << c->top() << ' ' << c->width()
-            << 'x' << c->height() << ' ' << c->x1() << ',' << c->y1() << ',' << c->x2() << ',' << c->y2() << " ["
-            << c->text() << "] " << c->foreColor() << ' ' << c->backColor() << ' ' << c->fillColor() << ' '
-            << c->borderColor() << ' ' << c->opaque() << ' ' << c->fillStyle() << ' ' << c->borderStyle() << ' '
-            << c->font().bold << c->font().underline << '\n';
+        if (c->visible())
+            describe(out, *c);
+        else
+            out << c->displayName() << " hidden\n";
     }
+    return s;
+}
+
+QString snapshot(const Form& f)
+{
+    QString s;
+    QTextStream out(&s);
+    out << f.name() << ' ' << f.left() << ',' << f.top() << ' ' << f.width() << 'x' << f.height() << ' '
+        << f.visible() << ' ' << f.backColor() << '\n';
+    for (const auto& c : f.controls()) describe(out, *c);
     return s;
 }

@@ -46,6 +46,8 @@ protected:
     platform::InputEvent pressOn(int n, int x = 15, int y = 15);
     // Opens slide n by a click on its thumbnail.
     void open(int n) { clickSlide(n); }
+    // Closes open slide n by a click on a point of its background that no control covers.
+    void closeSlide(int n);
     // Steps slide n forward k times.
     void steps(int k)
     {
@@ -57,5 +59,7 @@ protected:
     }
 };
 
-// A snapshot of everything a window shows, to compare states.
+// A snapshot of every property of every control of a window, to compare states.
 QString snapshot(const platform::Form& f);
+// What a window shows: the properties of its visible controls only (hidden ones by name).
+QString shownSnapshot(const platform::Form& f);
