@@ -1,5 +1,6 @@
 #include "slides/registry.h"
 
+#include "slides/form_04.h"
 #include "slides/form_05.h"
 #include "slides/slide_form.h"
 
@@ -8,6 +9,7 @@ namespace slides {
 std::unique_ptr<SlideForm> makeSlide(shell::Lecture& lecture, int n)
 {
     switch (n) {
+    case 4: return std::make_unique<Form04>(lecture);
     case 5: return std::make_unique<Form05>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
