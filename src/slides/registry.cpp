@@ -2,6 +2,7 @@
 
 #include "slides/form_05.h"
 #include "slides/form_07.h"
+#include "slides/form_08.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -11,6 +12,7 @@ std::unique_ptr<SlideForm> makeSlide(shell::Lecture& lecture, int n)
     switch (n) {
     case 5: return std::make_unique<Form05>(lecture);
     case 7: return std::make_unique<Form07>(lecture);
+    case 8: return std::make_unique<Form08>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
