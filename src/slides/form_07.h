@@ -1,0 +1,32 @@
+#pragma once
+
+#include "slides/slide_form.h"
+
+namespace slides {
+
+// Slide 7: construction methods and limited enumeration.
+class Form07 final : public SlideForm {
+public:
+    explicit Form07(shell::Lecture& lecture);
+
+protected:
+    void buildControls(platform::Layout& layout) const override;
+    void runStep(int s) override;
+    void undoStep(int s) override;
+
+private:
+    void showConstructionIntro();
+    void showAssignmentRows();
+    void drawAssignments();
+    void showCraft();
+    void showLimitedEnumeration();
+    void typeBounds();
+
+    void hideAssignmentRows();
+    void eraseAssignments();
+    void hideCraft();
+    void hideLimitedEnumeration();
+    void hideBounds();
+};
+
+} // namespace slides

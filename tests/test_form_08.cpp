@@ -1,0 +1,233 @@
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "lecture_fixture.h"
+#include "platform/pacer.h"
+#include "platform/screen.h"
+#include "render/render.h"
+
+using platform::Control;
+
+namespace {
+
+// Passes every pump on to the virtual clock and then lets the test look at the slide, so an
+// animation can be followed wait by wait.
+class WatchingPacer final : public platform::Pacer {
+public:
+    WatchingPacer(platform::VirtualPacer& inner, std::function<void()> onPump)
+        : inner_(inner), onPump_(std::move(onPump))
+    {
+    }
+    double nowHundredths() override { return inner_.nowHundredths(); }
+    void pump() override
+    {
+        inner_.pump();
+        onPump_();
+    }
+
+private:
+    platform::VirtualPacer& inner_;
+    std::function<void()> onPump_;
+};
+
+const std::array<QString, 6> kTexts = {
+    QStringLiteral("δομή της γειτονιάς (neighborhood structure)"),
+    QStringLiteral("κινήσεις (moves)"),
+    QStringLiteral("λίστα ταμπού (tabu list)"),
+    QStringLiteral("κριτήριο φιλοδοξίας (aspirations criterion)"),
+    QStringLiteral("Οι εφικτές λύσεις του συνδυαστικού προβλήματος βελτιστοποίησης αντιστοιχούν στις "
+                   "καταστάσεις του φυσικού συστήματος."),
+    QStringLiteral("Οι τιμές της αντικειμενικής συνάρτησης του προβλήματος αντιστοιχούν στην ενέργεια των "
+                   "καταστάσεων του φυσικού συστήματος."),
+};
+
+class Slide8 : public LectureTest {
+protected:
+    Control& c(const char* name, int index = -1) { return slide(8).ctl(name, index); }
+    int bar() { return c("lbl_progress_bar").width(); }
+
+    void watchNextStep(const std::function<void()>& look)
+    {
+        WatchingPacer watcher(pacer, look);
+        screen().setPacer(&watcher);
+        nextStep();
+        screen().setPacer(&pacer);
+    }
+
+    // Follows one typing step: at every wait, the visible typed captions of labels from..to
+    // joined, and the bar.
+    std::vector<std::pair<QString, int>> watchTyping(int from, int to)
+    {
+        std::vector<std::pair<QString, int>> seen;
+        watchNextStep([&] {
+            QString all;
+            for (int k = from; k <= to; ++k) {
+                EXPECT_EQ(c("dot", k).visible(), c("lbl_characteristics", k).visible()) << "dot " << k;
+                if (c("lbl_characteristics", k).visible()) all += c("lbl_characteristics", k).text();
+            }
+            seen.emplace_back(all, bar());
+        });
+        return seen;
+    }
+
+    // The snapshot without the progress bar's line.
+    QString withoutBar()
+    {
+        QStringList lines = snapshot(slide(8)).split(u'\n');
+        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("lbl_progress_bar ")); });
+        return lines.join(u'\n');
+    }
+};
+
+TEST_F(Slide8, OpensWithItsTitle)
+{
+    open(8);
+    EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
+    open(7);
+    nextSlide();
+    EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
+}
+
+TEST_F(Slide8, BarWidthAfterEveryStepForwardAndBack)
+{
+    open(8);
+    ASSERT_EQ(bar(), 15);
+    const std::vector<int> forward = {15, 2515, 4405, 6905, 10125};
+    for (int s = 1; s <= 4; ++s) {
+        nextStep();
+        EXPECT_EQ(bar(), forward[std::size_t(s)]) << "after step " << s;
+    }
+    nextStep();
+    EXPECT_EQ(slide(8).step(), 5);
+    nextStep();
+    EXPECT_EQ(slide(8).step(), 5);
+    EXPECT_EQ(bar(), 10125);
+
+    // Back: 4 runs nothing; going back to 1 sets 2500, 15 short of what step 1 reached.
+    const std::vector<std::pair<int, int>> back = {{4, 10125}, {3, 6905}, {2, 4405}, {1, 2500}, {0, 15}, {-1, 15}};
+    for (const auto& [s, w] : back) {
+        previousStep();
+        EXPECT_EQ(slide(8).step(), s);
+        EXPECT_EQ(bar(), w) << "back to step " << s;
+    }
+    previousStep();
+    EXPECT_EQ(slide(8).step(), -1);
+}
+
+TEST_F(Slide8, SecondPassAfterGoingBackToStepOneCountsFromTheSetWidth)
+{
+    open(8);
+    steps(2);
+    previousStep();
+    EXPECT_EQ(bar(), 2500);
+    nextStep();
+    EXPECT_EQ(bar(), 2500 + 15 * 126);
+    nextStep();
+    EXPECT_EQ(bar(), 2500 + 15 * 126 + 2500);
+    nextStep();
+    EXPECT_EQ(bar(), 10125);
+    previousStep();
+    EXPECT_EQ(bar(), 6905) << "going back to 3 sets its width";
+}
+
+TEST_F(Slide8, EachStepBackRestoresTheStateBefore)
+{
+    open(8);
+    std::vector<QString> after(6);
+    std::vector<QString> afterNoBar(6);
+    after[0] = snapshot(slide(8));
+    afterNoBar[0] = withoutBar();
+    for (int s = 1; s <= 5; ++s) {
+        nextStep();
+        after[std::size_t(s)] = snapshot(slide(8));
+        afterNoBar[std::size_t(s)] = withoutBar();
+    }
+    for (int s = 4; s >= 0; --s) {
+        previousStep();
+        if (s == 1) {
+            // Everything but the bar, which is set to 2500 here.
+            EXPECT_EQ(withoutBar(), afterNoBar[1]);
+            EXPECT_EQ(bar(), 2500);
+        } else {
+            EXPECT_EQ(snapshot(slide(8)), after[std::size_t(s)]) << "back to step " << s;
+        }
+    }
+    previousStep();
+    EXPECT_EQ(snapshot(slide(8)), after[0]);
+}
+
+TEST_F(Slide8, WhatEachStepShows)
+{
+    open(8);
+    nextStep();
+    EXPECT_TRUE(c("lbl_tabuSearch").visible());
+    EXPECT_TRUE(c("lbl_textTS").visible());
+    EXPECT_TRUE(c("lbl_textTS").text().contains(QStringLiteral("Η μέθοδος \"θυμάται\" ποιες λύσεις")));
+    for (int k = 0; k < 6; ++k) EXPECT_FALSE(c("lbl_characteristics", k).visible());
+    EXPECT_FALSE(c("lbl_simulatedAnnealing").visible());
+
+    nextStep();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(c("dot", k).visible());
+        EXPECT_EQ(c("lbl_characteristics", k).text(), kTexts[std::size_t(k)]);
+    }
+    EXPECT_FALSE(c("dot", 4).visible());
+
+    nextStep();
+    EXPECT_TRUE(c("lbl_simulatedAnnealing").visible());
+    EXPECT_TRUE(c("lbl_textSA").visible());
+    EXPECT_FALSE(c("lbl_characteristics", 4).visible());
+
+    nextStep();
+    for (int k = 4; k < 6; ++k) {
+        EXPECT_TRUE(c("dot", k).visible());
+        EXPECT_EQ(c("lbl_characteristics", k).text(), kTexts[std::size_t(k)]);
+    }
+}
+
+TEST_F(Slide8, TextsAreTypedLetterByLetterAndRetypedFromEmpty)
+{
+    struct Case {
+        int step, from, to, barBefore, perLetter, letters;
+    };
+    for (const Case& t : {Case{2, 0, 3, 2515, 15, 126}, Case{4, 4, 5, 6905, 12, 237}}) {
+        SCOPED_TRACE(t.step);
+        open(8);
+        steps(t.step - 1);
+        auto seen = watchTyping(t.from, t.to);
+        QString joined;
+        for (int k = t.from; k <= t.to; ++k) joined += kTexts[std::size_t(k)];
+        ASSERT_EQ(joined.size(), t.letters);
+        ASSERT_EQ(seen.size(), std::size_t(t.letters));
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            ASSERT_EQ(seen[j].first, joined.left(qsizetype(j + 1))) << "wait " << j + 1;
+            ASSERT_EQ(seen[j].second, t.barBefore + t.perLetter * int(j + 1)) << "wait " << j + 1;
+        }
+
+        previousStep();
+        seen = watchTyping(t.from, t.to);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front().first, kTexts[std::size_t(t.from)].left(1)) << "retyped from an empty caption";
+        open(7);  // closing the slide reloads it for the next case
+    }
+}
+
+TEST_F(Slide8, RendersBlackTextOnTheLightGreenBackground)
+{
+    open(8);
+    steps(4);
+    const QImage img = render::renderImage(lecture, 1024, 768);
+    const auto at = [&](int slideX, int slideY) {
+        return img.pixelColor((slide(8).left() + slideX) / 15, (slide(8).top() + slideY) / 15);
+    };
+    EXPECT_EQ(at(12000, 4000), QColor(0x80, 0xFF, 0x80)) << "background";
+    EXPECT_EQ(at(720 + 112, 3120 + 112), QColor(0, 0, 0)) << "a bullet";
+    int dark = 0;  // text pixels of the annealing paragraph
+    for (int y = 5400; y < 5400 + 2505; y += 15)
+        for (int x = 300; x < 300 + 12615; x += 15)
+            if (at(x, y).lightness() < 60) ++dark;
+    EXPECT_GT(dark, 500);
+}
+
+} // namespace
