@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "pictures/form_05.h"
+
 namespace pictures {
 
 namespace {
@@ -9,7 +11,10 @@ namespace {
 const std::map<QString, DrawFn>& table()
 {
     // "form/control" -> artwork. Each slide's pictures register here.
-    static const std::map<QString, DrawFn> t = {};
+    static const std::map<QString, DrawFn> t = {
+        {QStringLiteral("form_05/image_tree"), form05::drawTree},
+        {QStringLiteral("form_05/image_tree_red"), form05::drawTreeRed},
+    };
     return t;
 }
 

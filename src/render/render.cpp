@@ -268,14 +268,18 @@ void paintPicture(const Ctx& ctx, const Control& c)
     pictures::DrawFn fn = pictures::find(ctx.form.name(), c.displayName());
     if (!fn) fn = pictures::find(ctx.form.name(), c.name());
     if (fn) {
+        p.save();
         p.setTransform(QTransform(ctx.v.scale, 0, 0, ctx.v.scale, ctx.v.ox + (ctx.cx + c.left()) * ctx.v.scale,
                                   ctx.v.oy + (ctx.cy + c.top()) * ctx.v.scale));
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         fn(p, QSizeF(c.width(), c.height()));
+        p.restore();
     } else {
         placeholder(p, r, c.displayName());
     }
+    // A picture box with a border style shows a thin single border around its artwork.
+    if (c.borderStyle() != border::None) singleBorder(p, r, Qt::black, ctx.px(1));
     p.restore();
 }
 

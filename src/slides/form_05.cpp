@@ -1,8 +1,75 @@
 #include "slides/form_05.h"
 
+#include <array>
+
 namespace slides {
 
 using namespace platform;
+
+namespace {
+
+constexpr OleColor kBackground = 0x0000A0FFu;
+
+// The four principles of dynamic programming, typed one after the other.
+const std::array<QString, 4> kPrinciples = {
+    QStringLiteral("διάσπαση του αρχικού προβλήματος σε υποπροβλήματα μικρότερου μεγέθους"),
+    QStringLiteral("αναδρομική επίλυση του κάθε υποπροβλήματος"),
+    QStringLiteral("κάποια υποπροβλήματα μπορεί να μοιράζονται κοινά μέρη"),
+    QStringLiteral("όσες φορές και να προκύψει ένα υποπρόβλημα, λύνεται μόνο μια φορά"),
+};
+
+// The secondary problem (its solutions are upper bounds) and the main problem (lower bounds).
+const QString kOver = QStringLiteral("δευτερεύον πρόβλημα: είναι ένα γραμμικό "
+                                     "πρόβλημα και λύνεται σε πολυωνυμικό χρόνο. "
+                                     "Κάθε λύση του αποτελεί ένα άνω φράγμα της "
+                                     "βέλτιστης λύσης.");
+const QString kUnder = QStringLiteral("κύριο πρόβλημα: περιέχει τις αρχικές "
+                                      "μεταβλητές και σταθερές ανάθεσης. Είναι "
+                                      "γραμμικό μόνο αν διατυπωθεί σε σχέση με τις "
+                                      "αρχικές μεταβλητές ανάθεσης και με τις "
+                                      "διπλές μεταβλητές του δευτερεύοντος "
+                                      "προβλήματος. Κάθε λύση του αποτελεί ένα "
+                                      "κάτω φράγμα της βέλτιστης λύσης.");
+
+const char* const kUpperLines[] = {"line_over1", "line_over2", "line_over3"};
+const char* const kLowerLines[] = {"line_under3", "line_under2", "line_under1"};
+
+// The six jumps of the closing bounds: which bound moves and by how much (down is positive).
+struct Jump {
+    bool upper;
+    double dy;
+};
+constexpr std::array<Jump, 6> kJumps = {{
+    {true, 450},
+    {false, -390},
+    {false, -420},
+    {true, 390},
+    {false, -165},
+    {true, 165},
+}};
+
+// The bar's widths set by the steps.
+constexpr double kBarBackAtTyping = 2000;
+constexpr double kBarTree = 5000;
+constexpr double kBarCuttingPlanes = 8125;
+constexpr double kBarPerLetter = 12;
+constexpr double kBarClosing = 2000;
+
+Control& blueText(Control& c, double size)
+{
+    return c.setBorderStyle(border::None)
+        .setMultiLine(true)
+        .setBackColor(kBackground)
+        .setForeColor(col::Blue)
+        .setFont(kTimes, size, true);
+}
+
+Control& heading(Control& c, double size)
+{
+    return c.setOpaque(false).setForeColor(col::Black).setAlignment(Align::Center).setFont(kTimes, size, true);
+}
+
+} // namespace
 
 Form05::Form05(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(5)) {}
 
@@ -11,6 +78,70 @@ void Form05::buildControls(Layout& L) const
     // The divider between the two halves of the slide.
     L.line("line_centerBlack", 6570, 0, 6570, 9750).setBorderWidth(5);
     L.line("line_centerWhite", 6510, 0, 6510, 9750).setBorderWidth(5).setBorderColor(col::White);
+
+    // Left half: dynamic programming.
+    heading(L.label("lbl_dynamicProgramming", 960, 150, 4665, 945,
+                  QStringLiteral("Δυναμικός Προγραμματισμός (dynamic programming)")),
+          18);
+    for (int i = 0; i < 4; ++i) {
+        L.shape({"dot", i}, ShapeType::Circle, 210, 1470 + 990 * i, 240, 240)
+            .setBorderStyle(border::None)
+            .setFillStyle(fill::Solid)
+            .setFillColor(col::Blue);
+    }
+    const int boxTop[] = {1380, 2370, 3360, 4350};
+    const int boxWidth[] = {5805, 5835, 5835, 5835};
+    const int boxHeight[] = {885, 915, 945, 915};
+    for (int i = 0; i < 4; ++i) {
+        blueText(L.textBox({"txt_dynamicProgramming", i}, 570, boxTop[i], boxWidth[i], boxHeight[i],
+                           kPrinciples[std::size_t(i)]),
+                 18);
+    }
+    L.picture("image_tree", 1740, 5490, 2895, 3900).setBorderStyle(border::Solid);
+    L.picture("image_tree_red", 1740, 5490, 2895, 3900).setBorderStyle(border::Solid);
+
+    // Right half: cutting planes.
+    heading(L.label("lbl_cuttingPlane1", 7770, 120, 4425, 945,
+                  QStringLiteral("Τεχνικές τομής επιφανειών (cutting plane techniques)")),
+          18);
+    heading(L.label("lbl_cuttingPlane2", 7410, 1320, 5175, 1185,
+                  QStringLiteral("μεικτή διαδικασία γραμμικού, ακέραιου προγραμματισμού "
+                                 "(mixed integer linear programming)")),
+          15.75);
+    blueText(L.textBox("txt_over", 6720, 2580, 6375, 1545, kOver), 15.75);
+    // The upper bound: a long dotted line, a stem down from it and a short bar at its foot.
+    L.line("line_over1", 7410, 4350, 12240, 4350).setBorderWidth(5).setBorderStyle(border::Dot);
+    L.line("line_over2", 9990, 4605, 9990, 4350).setBorderWidth(5);
+    L.line("line_over3", 9300, 4650, 10680, 4650).setBorderWidth(5);
+    // The lower bound, its mirror image: the short bar on top, the long dotted line below.
+    L.line("line_under3", 9300, 6630, 10680, 6630).setBorderWidth(5);
+    L.line("line_under2", 9990, 6915, 9990, 6660).setBorderWidth(5);
+    L.line("line_under1", 7410, 6930, 12270, 6930).setBorderWidth(5).setBorderStyle(border::Dot);
+    blueText(L.textBox("txt_under", 6780, 7110, 6315, 2625, kUnder), 15.75);
+}
+
+void Form05::runStep(int s)
+{
+    switch (s) {
+    case 1: typeDynamicProgramming(); break;
+    case 2: showRecursionTree(); break;
+    case 3: showSharedSubproblems(); break;
+    case 4: showCuttingPlanes(); break;
+    case 5: closeBounds(); break;
+    default: break;
+    }
+}
+
+void Form05::undoStep(int s)
+{
+    switch (s) {
+    case 0: resetSlide(); break;
+    case 1: hideRecursionTree(); break;
+    case 2: hideSharedSubproblems(); break;
+    case 3: hideCuttingPlanes(); break;
+    case 4: reopenBounds(); break;
+    default: break;
+    }
 }
 
 void Form05::afterOpenedByClick()
@@ -23,6 +154,92 @@ void Form05::afterClosedByClick()
 {
     ctl("line_centerBlack").hide();
     ctl("line_centerWhite").hide();
+}
+
+// Step 1: the title, then each principle behind its bullet, letter by letter, with no pause
+// between them.
+void Form05::typeDynamicProgramming()
+{
+    ctl("lbl_dynamicProgramming").show();
+    for (int i = 0; i < 4; ++i) {
+        ctl("dot", i).show();
+        typeText(ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)], 0.5,
+                 [&](int) { addProgress(kBarPerLetter); });
+    }
+}
+
+void Form05::showRecursionTree()
+{
+    ctl("image_tree").show();
+    setProgressWidth(kBarTree);
+}
+
+void Form05::hideRecursionTree()
+{
+    ctl("image_tree").hide();
+    setProgressWidth(kBarBackAtTyping);
+}
+
+void Form05::showSharedSubproblems()
+{
+    ctl("image_tree_red").show();
+}
+
+void Form05::hideSharedSubproblems()
+{
+    ctl("image_tree_red").hide();
+}
+
+void Form05::showCuttingPlanes()
+{
+    showCuttingPlaneControls(true);
+    setProgressWidth(kBarCuttingPlanes);
+}
+
+void Form05::hideCuttingPlanes()
+{
+    showCuttingPlaneControls(false);
+    setProgressWidth(kBarTree);
+}
+
+void Form05::showCuttingPlaneControls(bool visible)
+{
+    for (const char* name : {"lbl_cuttingPlane1", "lbl_cuttingPlane2", "txt_over", "txt_under"})
+        ctl(name).setVisible(visible);
+    for (const char* name : kUpperLines) ctl(name).setVisible(visible);
+    for (const char* name : kLowerLines) ctl(name).setVisible(visible);
+}
+
+// Step 5: the bounds jump towards each other, one group at a time, a second apart.
+void Form05::closeBounds()
+{
+    for (std::size_t j = 0; j < kJumps.size(); ++j) {
+        moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
+        addProgress(kBarClosing / 6);
+        if (j + 1 < kJumps.size()) waitHundredths(100);
+    }
+}
+
+void Form05::reopenBounds()
+{
+    for (const char* name : {"txt_over", "txt_under"}) ctl(name).setTop(design(QString::fromUtf8(name))->top());
+    for (const auto* names : {kUpperLines, kLowerLines}) {
+        for (int k = 0; k < 3; ++k) {
+            const Control* d = design(QString::fromUtf8(names[k]));
+            ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
+        }
+    }
+    setProgressWidth(kBarCuttingPlanes);
+}
+
+void Form05::moveBound(Bound b, double dy)
+{
+    Control& box = ctl(b == Bound::Upper ? "txt_over" : "txt_under");
+    box.setTop(box.top() + dy);
+    for (const char* name : b == Bound::Upper ? kUpperLines : kLowerLines) {
+        Control& line = ctl(name);
+        line.setEnds(line.x1(), line.y1() + dy, line.x2(), line.y2() + dy);
+    }
 }
 
 } // namespace slides

@@ -4,15 +4,35 @@
 
 namespace slides {
 
-// Slide 5: dynamic programming and cutting planes.
+// Slide 5: dynamic programming (four principles and a recursion tree whose shared subproblems
+// turn red) beside cutting planes (an upper and a lower bound that close in on the optimum).
 class Form05 final : public SlideForm {
 public:
     explicit Form05(shell::Lecture& lecture);
 
 protected:
     void buildControls(platform::Layout& layout) const override;
+    void runStep(int s) override;
+    void undoStep(int s) override;
     void afterOpenedByClick() override;
     void afterClosedByClick() override;
+
+private:
+    enum class Bound { Upper, Lower };
+
+    void typeDynamicProgramming();
+    void showRecursionTree();
+    void hideRecursionTree();
+    void showSharedSubproblems();
+    void hideSharedSubproblems();
+    void showCuttingPlanes();
+    void hideCuttingPlanes();
+    void closeBounds();
+    void reopenBounds();
+
+    // Moves one bound (its text box and its three marker lines) down by dy twips.
+    void moveBound(Bound b, double dy);
+    void showCuttingPlaneControls(bool visible);
 };
 
 } // namespace slides
