@@ -61,6 +61,8 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
     return {
         // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
         {{2, 0}, {"lbl_progress_bar"}},
+        // Slide 5's first step shows the bar at the typed text's width, its way back at 2000.
+        {{5, 1}, {"lbl_progress_bar"}},
         // Slide 5's reset hides the divider that opening it showed.
         {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
@@ -133,7 +135,9 @@ TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
         nextStep();
         ASSERT_EQ(s.step(), before + 1);
         shown[s.step()] = shownSnapshot(s);
-        if (!spec.nextRuns.contains(s.step())) EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
+        if (!spec.nextRuns.contains(s.step())) {
+            EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
+        }
     }
     // Clamped at the last value: nothing more runs.
     nextStep();

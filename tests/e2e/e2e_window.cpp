@@ -42,7 +42,8 @@ class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dpy = XOpenDisplay(nullptr);
+        // The virtual server may still be starting on a busy machine.
+        eventually([&] { return (dpy = XOpenDisplay(nullptr)) != nullptr; }, 20s);
         ASSERT_NE(dpy, nullptr) << "no X display (run under xvfb-run)";
         // A stand-in for the desktop's icon window.
         const int screen = DefaultScreen(dpy);
