@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "pictures/form_06.h"
+
 namespace pictures {
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 const std::map<QString, DrawFn>& table()
 {
     // "form/control" -> artwork. Each slide's pictures register here.
-    static const std::map<QString, DrawFn> t = {};
+    static const std::map<QString, DrawFn> t = {
+        {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
+    };
     return t;
 }
 
