@@ -3,6 +3,7 @@
 #include <map>
 
 #include "pictures/form_05.h"
+#include "pictures/form_06.h"
 
 namespace pictures {
 
@@ -14,6 +15,7 @@ const std::map<QString, DrawFn>& table()
     static const std::map<QString, DrawFn> t = {
         {QStringLiteral("form_05/image_tree"), form05::drawTree},
         {QStringLiteral("form_05/image_tree_red"), form05::drawTreeRed},
+        {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
     };
     return t;
 }
