@@ -54,28 +54,6 @@ Pt slot(int p, int q)
 
 const char* const kDistanceEdges[6] = {"d_edge12", "d_edge13", "d_edge14", "d_edge23", "d_edge24", "d_edge34"};
 
-// Forwards every pump to the fixture's clock and then looks at the screen.
-class WatchingPacer final : public Pacer {
-public:
-    WatchingPacer(Screen& screen, VirtualPacer& inner, std::function<void()> watch)
-        : screen_(screen), inner_(inner), watch_(std::move(watch))
-    {
-        screen_.setPacer(this);
-    }
-    ~WatchingPacer() override { screen_.setPacer(&inner_); }
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        inner_.pump();
-        watch_();
-    }
-
-private:
-    Screen& screen_;
-    VirtualPacer& inner_;
-    std::function<void()> watch_;
-};
-
 Pt at(const Control& c)
 {
     return {c.left(), c.top()};
@@ -211,7 +189,7 @@ TEST_F(Form01Test, OpensAtMinusTwoAndTheFirstStepShowsTheDefinition)
         if (ctl->visible()) firstSeen[ctl->displayName().toStdString()] = 0;
     {
         int pump = 0;
-        WatchingPacer watch(screen(), pacer, [&] {
+        PumpWatcher watch(screen(), pacer, [&] {
             ++pump;
             for (const auto& ctl : form().controls())
                 if (ctl->visible()) firstSeen.emplace(ctl->displayName().toStdString(), pump);
@@ -287,7 +265,7 @@ TEST_F(Form01Test, EdgesAndNodeNumbersFollowTheNodesInEveryFrame)
     std::string firstFault;
     long long frames = 0;
     {
-        WatchingPacer watch(screen(), pacer, [&] {
+        PumpWatcher watch(screen(), pacer, [&] {
             ++frames;
             if (firstFault.empty()) {
                 const std::string off = misaligned();
@@ -307,7 +285,7 @@ TEST_F(Form01Test, SwappedNodesGlideAlongOneLineInOppositeDirections)
     const Pt a0 = at(dNode(1)), b0 = at(dNode(4));
     int worst = 0, frames = 0;
     {
-        WatchingPacer watch(screen(), pacer, [&] {
+        PumpWatcher watch(screen(), pacer, [&] {
             ++frames;
             const Pt a = at(dNode(1)), b = at(dNode(4));
             // Both on the segment between the two places (within the whole-twip rounding) and

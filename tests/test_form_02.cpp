@@ -25,33 +25,24 @@ struct Frame {
     int pumps = 0;  // ticks of the virtual clock spent in the frame's wait
 };
 
-// Wraps the fixture's clock and samples the slide at the start of every wait.
-class FrameRecorder final : public Pacer {
+// Samples the slide at the start of every wait and counts the clock's ticks in each.
+class FrameRecorder {
 public:
-    FrameRecorder(Screen& screen, VirtualPacer& inner, std::function<Frame()> sample)
-        : screen_(screen), inner_(inner), sample_(std::move(sample))
+    FrameRecorder(Screen& screen, VirtualPacer& clock, std::function<Frame()> sample)
+        : watcher_(screen, clock, [this, &screen, sample = std::move(sample)] {
+              if (screen.frames() != lastFrame_) {
+                  lastFrame_ = screen.frames();
+                  frames.push_back(sample());
+              }
+              ++frames.back().pumps;
+          })
     {
-        screen_.setPacer(this);
     }
-    ~FrameRecorder() override { screen_.setPacer(&inner_); }
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        if (screen_.frames() != lastFrame_) {
-            lastFrame_ = screen_.frames();
-            frames.push_back(sample_());
-        }
-        ++frames.back().pumps;
-        inner_.pump();
-    }
-
     std::vector<Frame> frames;
 
 private:
-    Screen& screen_;
-    VirtualPacer& inner_;
-    std::function<Frame()> sample_;
     long long lastFrame_ = -1;
+    PumpWatcher watcher_;
 };
 
 class Slide2 : public LectureTest {

@@ -31,32 +31,23 @@ const Band kAfterStep[6] = {
     {4380, 5700, 3795, 6412},  {5700, 6690, 2805, 7526}, {6690, 9000, 495, 10125},
 };
 
-// Wraps the fixture's clock and samples the band at the start of every wait.
-class FrameRecorder final : public Pacer {
+// Samples the band at the start of every wait.
+class FrameRecorder {
 public:
-    FrameRecorder(Screen& screen, VirtualPacer& inner, std::function<Band()> sample)
-        : screen_(screen), inner_(inner), sample_(std::move(sample))
+    FrameRecorder(Screen& screen, VirtualPacer& clock, std::function<Band()> sample)
+        : watcher_(screen, clock, [this, &screen, sample = std::move(sample)] {
+              if (screen.frames() != lastFrame_) {
+                  lastFrame_ = screen.frames();
+                  frames.push_back(sample());
+              }
+          })
     {
-        screen_.setPacer(this);
     }
-    ~FrameRecorder() override { screen_.setPacer(&inner_); }
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        if (screen_.frames() != lastFrame_) {
-            lastFrame_ = screen_.frames();
-            frames.push_back(sample_());
-        }
-        inner_.pump();
-    }
-
     std::vector<Band> frames;
 
 private:
-    Screen& screen_;
-    VirtualPacer& inner_;
-    std::function<Band()> sample_;
     long long lastFrame_ = -1;
+    PumpWatcher watcher_;
 };
 
 class Slide3 : public LectureTest {

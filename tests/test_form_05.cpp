@@ -32,23 +32,6 @@ const char* const kCuttingPlanes[] = {"lbl_cuttingPlane1", "lbl_cuttingPlane2", 
                                       "line_over1",        "line_over2",        "line_over3", "line_under1",
                                       "line_under2",       "line_under3"};
 
-// Runs a hook at every pump of the virtual clock, to look at a slide in the middle of an
-// animation.
-class WatchingPacer final : public Pacer {
-public:
-    WatchingPacer(VirtualPacer& inner, std::function<void()> hook) : inner_(inner), hook_(std::move(hook)) {}
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        hook_();
-        inner_.pump();
-    }
-
-private:
-    VirtualPacer& inner_;
-    std::function<void()> hook_;
-};
-
 // Where the two bounds stand: the text box tops and the y of every marker line's two ends.
 struct Bounds {
     int overTop = 0, underTop = 0;
@@ -145,12 +128,11 @@ TEST_F(Form05Test, TypingShowsTitleBulletsAndPrinciplesLetterByLetter)
 {
     open(5);
     std::vector<std::pair<QString, int>> firstWaits;
-    WatchingPacer watcher(pacer, [&] {
+    auto watcher = watch( [&] {
         if (firstWaits.size() < 2) firstWaits.emplace_back(s5().ctl("txt_dynamicProgramming", 0).text(), bar());
     });
-    screen().setPacer(&watcher);
     nextStep();
-    screen().setPacer(&pacer);
+    watcher.reset();
 
     // Each letter is shown and paid for on the bar before its wait.
     ASSERT_EQ(firstWaits.size(), 2u);
@@ -196,13 +178,12 @@ TEST_F(Form05Test, BoundsCloseInSixJumpsASecondApart)
         double at;
     };
     std::vector<Seen> seen;
-    WatchingPacer watcher(pacer, [&] {
+    auto watcher = watch( [&] {
         const Bounds b = boundsOf(s5());
         if (seen.empty() || !(seen.back().bounds == b)) seen.push_back({b, bar(), pacer.nowHundredths()});
     });
-    screen().setPacer(&watcher);
     nextStep();
-    screen().setPacer(&pacer);
+    watcher.reset();
     seen.push_back({boundsOf(s5()), bar(), pacer.nowHundredths()});  // the sixth jump has no wait
 
     // Cumulative moves of (upper, lower) after each jump, and the bar after it.

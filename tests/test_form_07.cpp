@@ -12,26 +12,6 @@ using platform::Control;
 
 namespace {
 
-// Passes every pump on to the virtual clock and then lets the test look at the slide, so an
-// animation can be followed wait by wait.
-class WatchingPacer final : public platform::Pacer {
-public:
-    WatchingPacer(platform::VirtualPacer& inner, std::function<void()> onPump)
-        : inner_(inner), onPump_(std::move(onPump))
-    {
-    }
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        inner_.pump();
-        onPump_();
-    }
-
-private:
-    platform::VirtualPacer& inner_;
-    std::function<void()> onPump_;
-};
-
 const std::array<QString, 4> kBounds = {
     QStringLiteral("φράγμα στο πλήθος των επαναλήψεων"),
     QStringLiteral("φράγμα στο συνολικό χρόνο εκτέλεσης του αλγορίθμου"),
@@ -58,10 +38,8 @@ protected:
     // Runs one next-step and calls look() at every wait of its animation.
     void watchNextStep(const std::function<void()>& look)
     {
-        WatchingPacer watcher(pacer, look);
-        screen().setPacer(&watcher);
+        const auto watcher = watch(look);
         nextStep();
-        screen().setPacer(&pacer);
     }
 
     // The box of the given row ("facilities" or "locations") that a point at x falls into.

@@ -11,26 +11,6 @@ using platform::Control;
 
 namespace {
 
-// Passes every pump on to the virtual clock and then lets the test look at the slide, so an
-// animation can be followed wait by wait.
-class WatchingPacer final : public platform::Pacer {
-public:
-    WatchingPacer(platform::VirtualPacer& inner, std::function<void()> onPump)
-        : inner_(inner), onPump_(std::move(onPump))
-    {
-    }
-    double nowHundredths() override { return inner_.nowHundredths(); }
-    void pump() override
-    {
-        inner_.pump();
-        onPump_();
-    }
-
-private:
-    platform::VirtualPacer& inner_;
-    std::function<void()> onPump_;
-};
-
 const std::array<QString, 6> kTexts = {
     QStringLiteral("δομή της γειτονιάς (neighborhood structure)"),
     QStringLiteral("κινήσεις (moves)"),
@@ -49,10 +29,8 @@ protected:
 
     void watchNextStep(const std::function<void()>& look)
     {
-        WatchingPacer watcher(pacer, look);
-        screen().setPacer(&watcher);
+        const auto watcher = watch(look);
         nextStep();
-        screen().setPacer(&pacer);
     }
 
     // Follows one typing step: at every wait, the visible typed captions of labels from..to

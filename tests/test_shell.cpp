@@ -198,28 +198,15 @@ TEST_F(Shell, SlideSevenAndSlideFiveDependOnTheWayTheyAreReached)
     EXPECT_TRUE(centreLines()) << "reached by a click";
 }
 
-// A pacer that records a window's geometry at every pump.
-class RecordingPacer final : public Pacer {
-public:
-    explicit RecordingPacer(const Form*& watched) : watched_(watched) {}
-    double nowHundredths() override { return double(pumps_) * kHundredthsPerTick; }
-    void pump() override
-    {
-        ++pumps_;
-        if (watched_) frames.push_back(geometryOf(*watched_));
-    }
-    std::vector<Geometry> frames;
-
-private:
-    const Form*& watched_;
-    long long pumps_ = 0;
-};
-
 TEST_F(Shell, ZoomsTakeAHundredFramesAndLandExactlyOnBothEnds)
 {
     const Form* watched = nullptr;
-    RecordingPacer rec(watched);
-    screen().setPacer(&rec);
+    struct {
+        std::vector<Geometry> frames;
+    } rec;
+    const auto watcher = watch([&] {
+        if (watched) rec.frames.push_back(geometryOf(*watched));
+    });
     for (int n = 1; n <= 20; ++n) {
         watched = &slide(n);
         rec.frames.clear();

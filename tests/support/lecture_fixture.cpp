@@ -35,6 +35,23 @@ void LectureTest::clickSlide(int n, int x, int y)
     screen().deliver(pressOn(n, x, y));
 }
 
+PumpWatcher::PumpWatcher(Screen& screen, VirtualPacer& clock, std::function<void()> onPump)
+    : screen_(screen), clock_(clock), previous_(screen.pacer()), onPump_(std::move(onPump))
+{
+    screen_.setPacer(this);
+}
+
+PumpWatcher::~PumpWatcher()
+{
+    screen_.setPacer(previous_);
+}
+
+void PumpWatcher::pump()
+{
+    if (onPump_) onPump_();
+    clock_.pump();
+}
+
 void LectureTest::closeSlide(int n)
 {
     const Form& f = slide(n);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 
 // Readable QStrings in test failure messages.
@@ -16,6 +18,25 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include "platform/vk.h"
 #include "shell/lecture.h"
 #include "slides/slide_form.h"
+
+// Looks at the lecture in the middle of its animations: while it lives, every pump of the
+// screen's clock first runs onPump (the frame's changes are made, its wait begins), then goes on
+// to the virtual clock it stands in for.
+class PumpWatcher final : public platform::Pacer {
+public:
+    PumpWatcher(platform::Screen& screen, platform::VirtualPacer& clock, std::function<void()> onPump);
+    ~PumpWatcher() override;
+    PumpWatcher(const PumpWatcher&) = delete;
+    PumpWatcher& operator=(const PumpWatcher&) = delete;
+    double nowHundredths() override { return clock_.nowHundredths(); }
+    void pump() override;
+
+private:
+    platform::Screen& screen_;
+    platform::VirtualPacer& clock_;
+    platform::Pacer* previous_;
+    std::function<void()> onPump_;
+};
 
 // The lecture started on the virtual clock with a recording desktop, and the presenter's
 // gestures as one-liners.
@@ -41,6 +62,11 @@ protected:
     // A press at (x, y) in window coordinates of window `name` (client coordinates).
     void clickAt(const QString& name, int x = 15, int y = 15);
     void clickSlide(int n, int x = 15, int y = 15);
+    // Runs onPump at every pump of the clock while the returned watcher lives.
+    std::unique_ptr<PumpWatcher> watch(std::function<void()> onPump)
+    {
+        return std::make_unique<PumpWatcher>(screen(), pacer, std::move(onPump));
+    }
     // Input delivered at the n-th pump from now.
     void during(long long n, const platform::InputEvent& e) { pacer.schedule(pacer.pumps() + n, e); }
     platform::InputEvent pressOn(int n, int x = 15, int y = 15);
