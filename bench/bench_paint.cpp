@@ -41,12 +41,14 @@ void paint(benchmark::State& state, int openSlide, int steps)
 void BM_StartScreen(benchmark::State& s) { paint(s, 0, 0); }
 void BM_OpenSlide1Complete(benchmark::State& s) { paint(s, 1, 6); }
 void BM_OpenSlide4Complete(benchmark::State& s) { paint(s, 4, 41); }
+void BM_OpenSlide6Surface(benchmark::State& s) { paint(s, 6, 3); }
 
 } // namespace
 
 BENCHMARK(BM_StartScreen)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSlide1Complete)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSlide4Complete)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSlide6Surface)->Args({1024, 768})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <functional>
+
+#include <QHash>
 #include <QPainterPath>
+#include <QRegion>
 
 #include "pictures/pictures.h"
 #include "platform/screen.h"
@@ -71,20 +75,76 @@ int alignFlags(Align a)
     return Qt::AlignLeft;
 }
 
-// Text in the client area's twips, so that it lays out the same at every output size.
+// Rendered blocks of text, by everything that decides their pixels. Large glyphs are not
+// cached by the painter and would be filled as paths every frame, so each text block is drawn
+// once into an image and then only copied; a block that moves by a fraction of a pixel or
+// changes its text is drawn again.
+class TextCache {
+public:
+    const QImage& get(const QString& key, const std::function<QImage()>& draw)
+    {
+        auto it = images_.find(key);
+        if (it != images_.end()) return it.value();
+        QImage img = draw();
+        bytes_ += img.sizeInBytes();
+        if (bytes_ > kLimit) {  // rare: start again rather than keep an order of use
+            images_.clear();
+            bytes_ = img.sizeInBytes();
+        }
+        return images_.insert(key, std::move(img)).value();
+    }
+
+private:
+    static constexpr qsizetype kLimit = 128 * 1024 * 1024;
+    QHash<QString, QImage> images_;
+    qsizetype bytes_ = 0;
+};
+
+TextCache& textCache()
+{
+    static TextCache cache;
+    return cache;
+}
+
+// Text laid out in the client area's twips, so that it wraps the same at every output size.
 void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
 {
     QString t = c.text();
-    if (t.isEmpty()) return;
+    if (t.isEmpty() || r.width() <= 0 || r.height() <= 0) return;
     t.remove(u'\r');
-    QPainter& p = ctx.p;
-    p.save();
-    p.setTransform(ctx.twips());
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(twipFont(c.font()));
-    p.setPen(qc(c.foreColor()));
-    p.drawText(r, flags, t);
-    p.restore();
+    const double s = ctx.v.scale;
+    const double x = ctx.v.ox + (ctx.cx + r.left()) * s, y = ctx.v.oy + (ctx.cy + r.top()) * s;
+    const double bx = std::floor(x), by = std::floor(y);
+    // Fractions of a pixel in eighths: enough for the eye, few enough to reuse.
+    const double fx = std::round((x - bx) * 8) / 8, fy = std::round((y - by) * 8) / 8;
+    const int w = int(std::ceil(r.width() * s + fx)) + 1, h = int(std::ceil(r.height() * s + fy)) + 1;
+    if (w > 16384 || h > 16384) return;
+    const Font& f = c.font();
+    const QString key = t + QChar(0x1f) + f.name + QChar(0x1f) +
+                        QStringLiteral("%1|%2%3%4|%5|%6|%7x%8|%9|%10,%11")
+                            .arg(f.size)
+                            .arg(int(f.bold))
+                            .arg(int(f.italic))
+                            .arg(int(f.underline))
+                            .arg(c.foreColor())
+                            .arg(flags)
+                            .arg(r.width())
+                            .arg(r.height())
+                            .arg(s, 0, 'g', 17)
+                            .arg(fx)
+                            .arg(fy);
+    const QImage& img = textCache().get(key, [&] {
+        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setTransform(QTransform(s, 0, 0, s, fx, fy));
+        p.setFont(twipFont(f));
+        p.setPen(qc(c.foreColor()));
+        p.drawText(QRectF(0, 0, r.width(), r.height()), flags, t);
+        return out;
+    });
+    ctx.p.drawImage(QPointF(bx, by), img);
 }
 
 void paintLabel(const Ctx& ctx, const Control& c)
@@ -434,12 +494,19 @@ FrameParts frameParts(const Form& f)
 void paintScreen(QPainter& p, const QRectF& target, const Screen& screen)
 {
     p.save();
-    p.fillRect(target, Qt::black);
     const Viewport v = Viewport::fit(target);
     const QRect desk = v.snap(0, 0, kScreenWidth, kScreenHeight);
-    p.fillRect(desk, qc(sys::Desktop));
-    p.setClipRect(desk);
     const auto& windows = screen.windows();
+    // Every window paints its whole rectangle, so the bars and the desktop are filled only where
+    // no window stands: at 4K each full-screen fill costs about a millisecond.
+    QRegion bars = QRegion(target.toAlignedRect()).subtracted(desk);
+    for (const QRect& r : bars) p.fillRect(r, Qt::black);
+    QRegion backdrop(desk);
+    for (const Form* f : windows)
+        if (f->loaded() && f->visible()) backdrop -= v.snap(f->left(), f->top(), f->width(), f->height());
+    const QColor desktop = qc(sys::Desktop);
+    for (const QRect& r : backdrop) p.fillRect(r, desktop);
+    p.setClipRect(desk);
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         const Form& f = **it;
         if (f.loaded() && f.visible()) paintWindow(p, v, f, screen.activeWindow() == &f);
