@@ -4,10 +4,13 @@
 #include <functional>
 
 #include <QImage>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
+#include "render/fonts.h"
 #include "render/render.h"
 
 using namespace platform;
@@ -179,4 +182,18 @@ TEST(RenderControls, TheMainWindowHasItsTitleBar)
     const render::FrameParts parts = render::frameParts(lecture.main());
     EXPECT_GT(parts.close.left(), parts.minimize.right()) << "minimise, then close; no maximise";
     EXPECT_LE(parts.close.right(), 15300);
+}
+
+TEST(Fonts, DesignFacesResolveToInstalledFacesWithGreek)
+{
+    QString diagnostics;
+    QTextStream err(&diagnostics);
+    EXPECT_TRUE(render::checkFonts(err)) << diagnostics.toStdString();
+    EXPECT_EQ(render::faceFor("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(render::faceFor("MS Sans Serif"), "Liberation Sans");
+    for (const char* design : {"Times New Roman", "MS Sans Serif"}) {
+        const QFont f = render::twipFont({design, 18});
+        EXPECT_EQ(QFontInfo(f).family(), render::faceFor(design)) << design;
+        EXPECT_TRUE(QFontMetricsF(f).inFont(QChar(0x03A9))) << design << " has no Greek";
+    }
 }
