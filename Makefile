@@ -13,7 +13,7 @@ PACKAGES = g++ cmake make pkg-config \
            fonts-liberation fonts-liberation2 fontconfig \
            xvfb xauth xdotool
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench clean formula-tools
 
 all: build
 
@@ -38,8 +38,16 @@ build: configure
 run: build
 	./$(BUILD)/qap-lecture
 
-test: build
+test: build formula-tools
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The formula generator (Node, pinned by its lock file), so that the tests can check that the
+# committed SVGs are what it makes. Where Node or the registry is missing that check is skipped.
+formula-tools:
+	@if command -v npm >/dev/null 2>&1 && [ ! -d tools/formulas/node_modules ]; then \
+	  npm --prefix tools/formulas ci --no-audit --no-fund --loglevel=error >/dev/null 2>&1 \
+	    || echo "note: the formula generator could not be installed; its check will be skipped"; \
+	fi
 
 bench: build
 	./$(BUILD)/bench/bench_paint
