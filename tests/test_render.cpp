@@ -197,3 +197,17 @@ TEST(Fonts, DesignFacesResolveToInstalledFacesWithGreek)
         EXPECT_TRUE(QFontMetricsF(f).inFont(QChar(0x03A9))) << design << " has no Greek";
     }
 }
+
+TEST(RenderControls, LinesBreakAtSpacesNotInsideHyphenatedWords)
+{
+    // Room for "ανταλλαγή pair-" on a line, but not for the whole hyphenated word.
+    const auto sheetWith = [](const QString& caption) {
+        auto screen = std::make_unique<Screen>();
+        auto sheet = std::make_unique<Sheet>(*screen, col::White, [caption](Layout& L) {
+            L.label("lbl", 1500, 1500, 3300, 1200, caption).setOpaque(false).setForeColor(col::Black).setFont("Times New Roman", 18, true);
+        });
+        const QImage img = paint(*screen, 1024, 768);
+        return img;
+    };
+    EXPECT_EQ(sheetWith("ανταλλαγή pair-exchange"), sheetWith("ανταλλαγή\npair-exchange"));
+}

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QRegion>
+#include <QRegularExpression>
 
 #include "pictures/pictures.h"
 #include "platform/screen.h"
@@ -106,12 +107,17 @@ TextCache& textCache()
     return cache;
 }
 
+const QRegularExpression kInnerHyphen(QStringLiteral("-(?=\\S)"));
+
 // Text laid out in the client area's twips, so that it wraps the same at every output size.
 void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
 {
     QString t = c.text();
     if (t.isEmpty() || r.width() <= 0 || r.height() <= 0) return;
     t.remove(u'\r');
+    // Lines break at spaces only, as on the desktop the lecture was designed for: a hyphen
+    // inside a word ("pair-exchange") holds its halves together.
+    t.replace(kInnerHyphen, QStringLiteral("-\u2060"));
     const double s = ctx.v.scale;
     const double x = ctx.v.ox + (ctx.cx + r.left()) * s, y = ctx.v.oy + (ctx.cy + r.top()) * s;
     const double bx = std::floor(x), by = std::floor(y);
