@@ -14,6 +14,8 @@
 #include <map>
 
 #include <QGuiApplication>
+
+#include "render/qt_env.h"
 #include <QImage>
 #include <QPainter>
 
@@ -125,6 +127,7 @@ QImage single(const render::FormulaAsset& a, double scale)
 
 int main(int argc, char** argv)
 {
+    render::prepareQtEnvironment(true);
     QGuiApplication app(argc, argv);
     Options o;
     const QStringList args = app.arguments();
