@@ -8,7 +8,7 @@ WERROR     ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES = g++ cmake make pkg-config \
-           qt6-base-dev qt6-svg-dev libgl-dev libx11-dev \
+           qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxkbcommon-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-liberation fonts-liberation2 fontconfig \
            xvfb xauth xdotool
@@ -35,8 +35,11 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Without a display (a server, a container) the lecture runs on a virtual one.
 run: build
-	./$(BUILD)/qap-lecture
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./$(BUILD)/qap-lecture; \
+	else echo "No display: running on a virtual X server (xvfb-run); Ctrl+C ends it."; \
+	  xvfb-run -a -s "-screen 0 1024x768x24" ./$(BUILD)/qap-lecture; fi
 
 test: build formula-tools
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
