@@ -211,3 +211,25 @@ TEST(RenderControls, LinesBreakAtSpacesNotInsideHyphenatedWords)
     };
     EXPECT_EQ(sheetWith("ανταλλαγή pair-exchange"), sheetWith("ανταλλαγή\npair-exchange"));
 }
+
+TEST_F(Render, AHighDensityScreenGetsTextAndFormulasAtItsFullResolution)
+{
+    open(1);
+    steps(6);
+    // The same frame painted at 2048 x 1536 device pixels, once as a plain image and once as a
+    // 1024 x 768 screen at two device pixels per pixel: cached text must not be scaled up.
+    const QImage plain = render::renderImage(lecture, 2048, 1536);
+    QImage dense(2048, 1536, QImage::Format_RGB32);
+    dense.setDevicePixelRatio(2);
+    {
+        QPainter p(&dense);
+        render::paintScreen(p, QRectF(0, 0, 1024, 768), screen());
+    }
+    int differ = 0;
+    for (int y = 0; y < 1536; ++y)
+        for (int x = 0; x < 2048; ++x) {
+            const QColor a = plain.pixelColor(x, y), b = dense.pixelColor(x, y);
+            differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60;
+        }
+    EXPECT_LT(differ, 2048 * 1536 / 200) << "pixels that differ clearly (edges may round to another device pixel)";
+}

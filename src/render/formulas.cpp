@@ -1,10 +1,11 @@
 #include "render/formulas.h"
 
+#include "render/image_cache.h"
+
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
 
-#include <QCache>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -65,10 +66,6 @@ struct Registry {
     std::vector<FormulaAsset> assets = scanAssets();
     std::unordered_map<QString, std::size_t> index;  // "form/control" -> position in assets
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;  // parsed on first use
-    // Formulas drawn into images at the sizes and sub-pixel offsets at which they were last
-    // painted: a window shows its formulas at one size for many frames (zooms and animations
-    // move other controls), and copying an image is much cheaper than filling every glyph.
-    QCache<QString, QImage> images{64 * 1024};  // cost in KiB
 
     Registry()
     {
@@ -122,52 +119,6 @@ bool hasFormula(const QString& form, const QString& control)
     return findFormula(form, control) != nullptr;
 }
 
-namespace {
-
-// Paints `svg` onto target (painter coordinates) through an image cached per device size and
-// quarter-pixel offset, on raster devices without rotation or scaling in the painter's own
-// transform; returns false where that does not apply.
-bool drawCached(QPainter& p, const FormulaAsset& a, QSvgRenderer& svg, const QRectF& target)
-{
-    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) return false;
-    const QTransform& world = p.worldTransform();
-    if (world.type() > QTransform::TxTranslate) return false;
-    const double dpr = p.device()->devicePixelRatioF();
-    const QRectF dev(world.map(target.topLeft()) * dpr, target.size() * dpr);
-    const QPointF origin(std::floor(dev.x()), std::floor(dev.y()));
-    const QPointF frac(std::round((dev.x() - origin.x()) * 4) / 4, std::round((dev.y() - origin.y()) * 4) / 4);
-    const QSize size(int(std::ceil(frac.x() + dev.width())), int(std::ceil(frac.y() + dev.height())));
-    if (size.isEmpty() || qint64(size.width()) * size.height() > 16 * 1024 * 1024) return false;
-
-    const QString key = a.resource + QStringLiteral("@%1x%2+%3+%4")
-                                         .arg(dev.width(), 0, 'f', 3)
-                                         .arg(dev.height(), 0, 'f', 3)
-                                         .arg(frac.x())
-                                         .arg(frac.y());
-    auto& cache = registry().images;
-    QImage* img = cache.object(key);
-    if (!img) {
-        img = new QImage(size, QImage::Format_ARGB32_Premultiplied);
-        img->fill(Qt::transparent);
-        {
-            QPainter ip(img);
-            ip.setRenderHint(QPainter::Antialiasing);
-            svg.render(&ip, QRectF(frac, dev.size()));
-        }
-        img->setDevicePixelRatio(dpr);
-        const qint64 kib = std::max<qint64>(1, img->sizeInBytes() / 1024);
-        if (!cache.insert(key, img, kib)) return false;  // larger than the whole cache: deleted
-        img = cache.object(key);
-    }
-    p.save();
-    p.resetTransform();
-    p.drawImage(origin / dpr, *img);
-    p.restore();
-    return true;
-}
-
-} // namespace
-
 bool drawFormula(QPainter& p, const QString& form, const QString& control, const QRectF& designBox)
 {
     const FormulaAsset* a = findFormula(form, control);
@@ -179,7 +130,11 @@ bool drawFormula(QPainter& p, const QString& form, const QString& control, const
     const double s = std::min(designBox.width() / view.width(), designBox.height() / view.height());
     const QSizeF size(view.width() * s, view.height() * s);
     const QRectF target(QPointF(designBox.left(), designBox.top() + (designBox.height() - size.height()) / 2), size);
-    if (drawCached(p, *a, *svg, target)) return true;
+    const bool cached = drawCached(p, a->resource, target, [svg](QPainter& ip, const QRectF& area) {
+        ip.setRenderHint(QPainter::Antialiasing);
+        svg->render(&ip, area);
+    });
+    if (cached) return true;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     svg->render(&p, target);

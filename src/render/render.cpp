@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include <QHash>
 #include <QPainterPath>
 #include <QRegion>
 #include <QRegularExpression>
@@ -15,6 +14,7 @@
 #include "platform/twips.h"
 #include "render/fonts.h"
 #include "render/formulas.h"
+#include "render/image_cache.h"
 #include "shell/lecture.h"
 
 namespace render {
@@ -76,37 +76,6 @@ int alignFlags(Align a)
     return Qt::AlignLeft;
 }
 
-// Rendered blocks of text, by everything that decides their pixels. Large glyphs are not
-// cached by the painter and would be filled as paths every frame, so each text block is drawn
-// once into an image and then only copied; a block that moves by a fraction of a pixel or
-// changes its text is drawn again.
-class TextCache {
-public:
-    const QImage& get(const QString& key, const std::function<QImage()>& draw)
-    {
-        auto it = images_.find(key);
-        if (it != images_.end()) return it.value();
-        QImage img = draw();
-        bytes_ += img.sizeInBytes();
-        if (bytes_ > kLimit) {  // rare: start again rather than keep an order of use
-            images_.clear();
-            bytes_ = img.sizeInBytes();
-        }
-        return images_.insert(key, std::move(img)).value();
-    }
-
-private:
-    static constexpr qsizetype kLimit = 128 * 1024 * 1024;
-    QHash<QString, QImage> images_;
-    qsizetype bytes_ = 0;
-};
-
-TextCache& textCache()
-{
-    static TextCache cache;
-    return cache;
-}
-
 const QRegularExpression kInnerHyphen(QStringLiteral("-(?=\\S)"));
 
 // Text laid out in the client area's twips, so that it wraps the same at every output size.
@@ -118,16 +87,9 @@ void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
     // Lines break at spaces only, as on the desktop the lecture was designed for: a hyphen
     // inside a word ("pair-exchange") holds its halves together.
     t.replace(kInnerHyphen, QStringLiteral("-\u2060"));
-    const double s = ctx.v.scale;
-    const double x = ctx.v.ox + (ctx.cx + r.left()) * s, y = ctx.v.oy + (ctx.cy + r.top()) * s;
-    const double bx = std::floor(x), by = std::floor(y);
-    // Fractions of a pixel in eighths: enough for the eye, few enough to reuse.
-    const double fx = std::round((x - bx) * 8) / 8, fy = std::round((y - by) * 8) / 8;
-    const int w = int(std::ceil(r.width() * s + fx)) + 1, h = int(std::ceil(r.height() * s + fy)) + 1;
-    if (w > 16384 || h > 16384) return;
     const Font& f = c.font();
-    const QString key = t + QChar(0x1f) + f.name + QChar(0x1f) +
-                        QStringLiteral("%1|%2%3%4|%5|%6|%7x%8|%9|%10,%11")
+    const QString key = t + QChar(0x1f) + f.name +
+                        QStringLiteral("|%1|%2%3%4|%5|%6|%7x%8")
                             .arg(f.size)
                             .arg(int(f.bold))
                             .arg(int(f.italic))
@@ -135,22 +97,20 @@ void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
                             .arg(c.foreColor())
                             .arg(flags)
                             .arg(r.width())
-                            .arg(r.height())
-                            .arg(s, 0, 'g', 17)
-                            .arg(fx)
-                            .arg(fy);
-    const QImage& img = textCache().get(key, [&] {
-        QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        QPainter p(&out);
+                            .arg(r.height());
+    const QRectF target(ctx.at(r.left(), r.top()), ctx.at(r.right(), r.bottom()));
+    // Laid out in twips, then scaled to the pixels it lands on.
+    const auto draw = [&](QPainter& p, const QRectF& area) {
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setTransform(QTransform(s, 0, 0, s, fx, fy));
+        p.setTransform(QTransform(area.width() / r.width(), 0, 0, area.height() / r.height(), area.x(), area.y()));
         p.setFont(twipFont(f));
         p.setPen(qc(c.foreColor()));
         p.drawText(QRectF(0, 0, r.width(), r.height()), flags, t);
-        return out;
-    });
-    ctx.p.drawImage(QPointF(bx, by), img);
+    };
+    if (drawCached(ctx.p, key, target, draw)) return;
+    ctx.p.save();
+    draw(ctx.p, target);
+    ctx.p.restore();
 }
 
 void paintLabel(const Ctx& ctx, const Control& c)
