@@ -149,9 +149,7 @@ Control& Control::setUnderline(bool v)
     return setFont(f);
 }
 Control& Control::setAlignment(Align v) { return assign(alignment_, v); }
-Control& Control::setWordWrap(bool v) { return assign(wordWrap_, v); }
 Control& Control::setMultiLine(bool v) { return assign(multiLine_, v); }
-Control& Control::setStretch(bool v) { return assign(stretch_, v); }
 
 const char* kindName(Kind k)
 {

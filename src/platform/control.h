@@ -132,13 +132,8 @@ public:
 
     Align alignment() const { return alignment_; }
     Control& setAlignment(Align v);
-    bool wordWrap() const { return wordWrap_; }
-    Control& setWordWrap(bool v);
     bool multiLine() const { return multiLine_; }
     Control& setMultiLine(bool v);
-    // Pictures: stretched to the box, or drawn at their own size.
-    bool stretch() const { return stretch_; }
-    Control& setStretch(bool v);
 
 private:
     friend class Form;
@@ -165,9 +160,7 @@ private:
     ShapeType shape_ = ShapeType::Rectangle;
     Font font_;
     Align alignment_ = Align::Left;
-    bool wordWrap_ = false;
     bool multiLine_ = false;
-    bool stretch_ = false;
 };
 
 const char* kindName(Kind k);
