@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "slides/registry.h"
 #include "platform/pacer.h"
 #include "platform/vk.h"
 #include "render/qt_env.h"
@@ -14,7 +15,7 @@
 namespace {
 
 struct Deck {
-    shell::Lecture lecture{std::make_unique<shell::RecordingDesktop>()};
+    shell::Lecture lecture{std::make_unique<shell::RecordingDesktop>(), slides::makeSlide};
     platform::VirtualPacer pacer{lecture.screen()};
     explicit Deck(int openSlide, int steps)
     {

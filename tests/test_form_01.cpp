@@ -358,7 +358,7 @@ TEST_F(Form01Test, OverlaidRedCirclesLieInsideTheBlackOnes)
 {
     steps(3);
     // 2048 x 1536: two pixels for every 15 twips.
-    const QImage img = render::renderImage(lecture, 2048, 1536);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     const double scale = 2048.0 / kScreenWidth;
     const auto pixel = [&](double x, double y) {
         return img.pixelColor(int(std::lround((form().left() + x) * scale)), int(std::lround((form().top() + y) * scale)));

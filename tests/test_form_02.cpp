@@ -207,7 +207,7 @@ TEST_F(Slide2, TheSecondLineOfALongItemKeepsItsDescendersOverTheNextBox)
     // lie there and must not be painted over by the lower box's background.
     open(2);
     nextStep();
-    const QImage img = render::renderImage(lecture, 2048, 1536);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     const double scale = 2048.0 / kScreenWidth;
     const Control& box = txt(3);  // two lines: "... (parallel and distributed computer systems)"
     ASSERT_EQ(txt(4).top() - box.top(), 780);

@@ -147,7 +147,7 @@ TEST_F(Slide3, TheBrightBandShowsTheFieldAndTheRuleTheDarkBandsHideThemButNotThe
 {
     open(3);
     steps(3);  // the integer program is bright: 1470 ... 4380
-    const QImage img = render::renderImage(lecture, 2048, 1536);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     ASSERT_EQ(img.width(), 2048);
     const slides::SlideForm& s = slide(3);
     const auto at = [&](int x, int y) {

@@ -344,7 +344,7 @@ TEST_F(Form04Test, BlockPaintsOverTheCutSubtree)
     const int w = 1024, h = 768;
     // A point inside the circle, left of the number on it.
     auto pixelInside = [&](const QString& name) {
-        const QImage img = render::renderImage(lecture, w, h);
+        const QImage img = render::renderImage(lecture.screen(), w, h);
         const Control& n = c(name);
         const double scale = double(w) / 15360;  // the screen fills the image exactly at 4:3
         const int x = int((form().left() + n.left() + 90) * scale);

@@ -425,11 +425,11 @@ TEST_F(Form05Test, RenderedSlideShowsTheRedTreeOnTopAndTheBoxBorder)
     steps(3);
     // 1 px per 7.5 twips; the picture box stands at screen (3840, 6720), 2895 x 3900.
     const auto px = [](const QImage& img, double x, double y) { return img.pixel(int(x / 7.5), int(y / 7.5)); };
-    const QImage red = render::renderImage(lecture, 2048, 1536);
+    const QImage red = render::renderImage(lecture.screen(), 2048, 1536);
     EXPECT_TRUE(isRed(px(red, 3840 + 361, 6720 + 3480)));              // the first leaf
     EXPECT_EQ(px(red, 3840 + 1567, 6720 + 420), qRgb(255, 255, 255));  // the root, beside its 1
     EXPECT_EQ(px(red, 3840 + 2, 6720 + 2000), qRgb(0, 0, 0));          // the thin border
     previousStep();
-    const QImage plain = render::renderImage(lecture, 2048, 1536);
+    const QImage plain = render::renderImage(lecture.screen(), 2048, 1536);
     EXPECT_EQ(px(plain, 3840 + 361, 6720 + 3480), qRgb(255, 255, 255));
 }

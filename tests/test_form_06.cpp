@@ -197,7 +197,7 @@ TEST_F(Slide6, EveryStepBackRestoresWhatTheStepShowed)
 TEST_F(Slide6, TheNeighbourhoodTintsTheSurfaceRed)
 {
     steps(2);
-    const QImage img = render::renderImage(lecture, 2048, 1536);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     const double px = 2048.0 / kScreenWidth;
     const Form& f = form();
     // Sample a ring between the dot and the circle's border: the mask lets only red through,

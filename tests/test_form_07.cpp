@@ -312,7 +312,7 @@ TEST_F(Slide7, RendersWhiteTextAndBlueBoxesOnTheDarkBackground)
 {
     open(7);
     steps(6);
-    const QImage img = render::renderImage(lecture, 1024, 768);
+    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
     const auto at = [&](int slideX, int slideY) {
         return img.pixelColor((slide(7).left() + slideX) / 15, (slide(7).top() + slideY) / 15);
     };

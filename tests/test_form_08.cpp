@@ -195,7 +195,7 @@ TEST_F(Slide8, RendersBlackTextOnTheLightGreenBackground)
 {
     open(8);
     steps(4);
-    const QImage img = render::renderImage(lecture, 1024, 768);
+    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
     const auto at = [&](int slideX, int slideY) {
         return img.pixelColor((slide(8).left() + slideX) / 15, (slide(8).top() + slideY) / 15);
     };

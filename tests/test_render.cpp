@@ -8,9 +8,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "slides/registry.h"
 #include "lecture_fixture.h"
 #include "platform/screen.h"
-#include "render/fonts.h"
+#include "fonts/fonts.h"
 #include "render/render.h"
 
 using namespace platform;
@@ -65,12 +66,12 @@ class Render : public LectureTest {};
 
 TEST_F(Render, ThumbnailsAndAnOpenSlideShowTheirBackgrounds)
 {
-    QImage img = render::renderImage(lecture, 1024, 768);
+    QImage img = render::renderImage(lecture.screen(), 1024, 768);
     EXPECT_TRUE(is(at(img, 34, 104), 122, 150, 223)) << "slide 1's thumbnail";
     EXPECT_TRUE(is(at(img, 98, 168), 128, 128, 128)) << "slide 12's thumbnail";
     EXPECT_TRUE(is(at(img, 10, 740), 0, 78, 152)) << "the desktop below the thumbnails";
     open(3);
-    img = render::renderImage(lecture, 1024, 768);
+    img = render::renderImage(lecture.screen(), 1024, 768);
     for (auto [x, y] : {std::pair{150, 90}, {600, 400}, {1010, 700}})
         EXPECT_TRUE(is(at(img, x, y), 0, 255, 0)) << x << ',' << y << ": " << str(at(img, x, y));
     EXPECT_TRUE(is(at(img, 139, 400), 0, 78, 152)) << "left of the panel";
@@ -81,7 +82,7 @@ TEST_F(Render, TheBarIsExactlyAsWideAsItsTwips)
     open(6);
     slide(6).ctl("lbl_progress_bar").setWidth(3000);
     for (int scale : {1, 2}) {
-        const QImage img = render::renderImage(lecture, 1024 * scale, 768 * scale);
+        const QImage img = render::renderImage(lecture.screen(), 1024 * scale, 768 * scale);
         const int y = (1230 + 9855 + 60) * scale / 15;
         int orange = 0, first = -1;
         for (int x = 0; x < img.width(); ++x)
@@ -96,7 +97,7 @@ TEST_F(Render, TheBarIsExactlyAsWideAsItsTwips)
 
 TEST_F(Render, AWideScreenIsLetterboxed)
 {
-    const QImage img = render::renderImage(lecture, 1920, 1080);
+    const QImage img = render::renderImage(lecture.screen(), 1920, 1080);
     // 15360 x 11520 twips fit 1440 x 1080 pixels, centred: black bars of 240 on both sides.
     for (int y : {0, 540, 1079}) {
         EXPECT_TRUE(is(at(img, 239, y), 0, 0, 0));
@@ -173,9 +174,9 @@ TEST(RenderControls, LinesKeepTheirDesignedPixelWidth)
 
 TEST(RenderControls, TheMainWindowHasItsTitleBar)
 {
-    shell::Lecture lecture(std::make_unique<shell::RecordingDesktop>());
+    shell::Lecture lecture(std::make_unique<shell::RecordingDesktop>(), slides::makeSlide);
     lecture.start();
-    const QImage img = render::renderImage(lecture, 1024, 768);
+    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
     // The active title bar's colour behind the caption, the client area below it.
     EXPECT_TRUE(is(at(img, 600, 15), 0, 84, 227)) << str(at(img, 600, 15));
     EXPECT_TRUE(is(at(img, 20, 60), 236, 233, 216)) << str(at(img, 20, 60));
@@ -188,12 +189,12 @@ TEST(Fonts, DesignFacesResolveToInstalledFacesWithGreek)
 {
     QString diagnostics;
     QTextStream err(&diagnostics);
-    EXPECT_TRUE(render::checkFonts(err)) << diagnostics.toStdString();
-    EXPECT_EQ(render::faceFor("Times New Roman"), "Liberation Serif");
-    EXPECT_EQ(render::faceFor("MS Sans Serif"), "Liberation Sans");
+    EXPECT_TRUE(fonts::checkFonts(err)) << diagnostics.toStdString();
+    EXPECT_EQ(fonts::faceFor("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(fonts::faceFor("MS Sans Serif"), "Liberation Sans");
     for (const char* design : {"Times New Roman", "MS Sans Serif"}) {
-        const QFont f = render::twipFont({design, 18});
-        EXPECT_EQ(QFontInfo(f).family(), render::faceFor(design)) << design;
+        const QFont f = fonts::twipFont({design, 18});
+        EXPECT_EQ(QFontInfo(f).family(), fonts::faceFor(design)) << design;
         EXPECT_TRUE(QFontMetricsF(f).inFont(QChar(0x03A9))) << design << " has no Greek";
     }
 }
@@ -218,7 +219,7 @@ TEST_F(Render, AHighDensityScreenGetsTextAndFormulasAtItsFullResolution)
     steps(6);
     // The same frame painted at 2048 x 1536 device pixels, once as a plain image and once as a
     // 1024 x 768 screen at two device pixels per pixel: cached text must not be scaled up.
-    const QImage plain = render::renderImage(lecture, 2048, 1536);
+    const QImage plain = render::renderImage(lecture.screen(), 2048, 1536);
     QImage dense(2048, 1536, QImage::Format_RGB32);
     dense.setDevicePixelRatio(2);
     {

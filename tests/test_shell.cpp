@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "lecture_fixture.h"
+#include "slides/registry.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
-#include "shell/slide_titles.h"
 
 using namespace platform;
 
@@ -93,12 +93,12 @@ TEST_F(Shell, NextAndPreviousSlideWalkTheDeckToTheBannerAndBack)
 {
     nextSlide();
     expectOpen(1);
-    EXPECT_EQ(title(), shell::slideTitle(1));
+    EXPECT_EQ(title(), slide(1).title());
     for (int n = 2; n <= 20; ++n) {
         nextSlide();
         expectOpen(n);
         EXPECT_EQ(geometryOf(slide(n - 1)), thumbnail(n - 1)) << "slide " << n - 1 << " closed";
-        EXPECT_EQ(title(), shell::slideTitle(n));
+        EXPECT_EQ(title(), slide(n).title());
     }
     // After slide 20 the banner, at its place; a further next-slide shows it again.
     for (int again = 0; again < 2; ++again) {
@@ -368,7 +368,7 @@ TEST_F(Shell, AClickDuringAZoomEndsAsTheClickAfterTheZoom)
     const int expectedIndex = deck().slideIndex();
 
     // The same click, arriving while slide 3 zooms in.
-    shell::Lecture other(std::make_unique<shell::RecordingDesktop>());
+    shell::Lecture other(std::make_unique<shell::RecordingDesktop>(), slides::makeSlide);
     VirtualPacer otherPacer(other.screen());
     other.screen().setPacer(&otherPacer);
     other.start();

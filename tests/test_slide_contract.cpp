@@ -7,6 +7,8 @@
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
+#include "platform/vk.h"
+#include "slides/registry.h"
 
 using namespace platform;
 
@@ -171,6 +173,19 @@ TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
     EXPECT_EQ(shownSnapshot(s), shown[spec.start]);
 }
 
+TEST_P(SlideContract, TheStepTableRunsExactlyWhatTheCounterTableRuns)
+{
+    slides::SlideForm& s = slide(GetParam());
+    const std::vector<QString> problems = s.scriptProblems();
+    EXPECT_TRUE(problems.empty()) << problems.front().toStdString();
+    // Row k goes forward at k and back to k - 1: the rows that run forward are the values of
+    // "next runs", and the ways back sit one above the values of "back runs".
+    for (const auto& [k, row] : s.steps()) {
+        EXPECT_EQ(bool(row.forward), s.spec().nextRuns.contains(k)) << "row " << k;
+        EXPECT_EQ(bool(row.back), s.spec().backRuns.contains(k - 1)) << "row " << k;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSlides, SlideContract, ::testing::Range(1, 21),
                          [](const testing::TestParamInfo<int>& i) { return "slide" + std::to_string(i.param); });
 
@@ -201,4 +216,109 @@ TEST_F(Counter, AStepBackNeverRaisesTheCounterAndTheLastValueRunsNothing)
     nextStep();
     nextStep();
     EXPECT_EQ(slide(9).step(), 1);
+}
+
+TEST_F(Counter, EverySlideHasItsTitleAndSlideSevenASecondGoingBack)
+{
+    const std::map<int, QString> titles = {
+        {1, "Τετραγωνικό Πρόβλημα Ανάθεσης - Εισαγωγή"},
+        {2, "Τετραγωνικό Πρόβλημα Ανάθεσης - Εφαρμογές"},
+        {3, "Τετραγωνικό Πρόβλημα Ανάθεσης - Διατυπώσεις"},
+        {4, "Μέθοδοι εύρεσης της ακριβούς λύσης (exact solution methods)"},
+        {5, "Μέθοδοι εύρεσης της ακριβούς λύσης (exact solution methods)"},
+        {6, "Ευρετικές μέθοδοι (heuristics) - Τοπική αναζήτηση"},
+        {7, "Ευρετικές μέθοδοι (heuristics)"},
+        {8, "Ευρετικές μέθοδοι (heuristics)"},
+        {9, "Ευρετικές μέθοδοι (heuristics) - Γενετικοί αλγόριθμοι"},
+        {10, "Ευρετικές μέθοδοι (heuristics) - Συστήματα μυρμηγκιών"},
+        {11, "Ευρετικές μέθοδοι (heuristics)"},
+        {12, "Ευρετικές μέθοδοι (heuristics) - GRASP"},
+        {13, "Απληστία εισόδου (greedy in) - Απληστία εξόδου (greedy out)"},
+        {14, "Αναπαράσταση των δεδομένων του προβλήματος"},
+        {15, "Σημασία των στοιχείων του πίνακα C"},
+        {16, "Το QAP ως n^2 LAP"},
+        {17, "Η απληστία εξόδου ως μια maxmin μέθοδος"},
+        {18, "Σπειροειδής διάσχιση"},
+        {19, "Περιγραφή του αλγορίθμου"},
+        {20, "Αριθμητικά αποτελέσματα"},
+    };
+    for (const auto& [n, t] : titles) {
+        EXPECT_EQ(slide(n).title(), t) << "slide " << n;
+        if (n != 7) EXPECT_EQ(slide(n).title(true), t) << "slide " << n;
+    }
+    EXPECT_EQ(slide(7).title(true),
+              "Ευρετικές μέθοδοι (heuristics) - Κατασκευαστικές μέθοδοι (construction methods - CM)");
+}
+
+namespace {
+
+// A slide whose second step names a control it does not have.
+class MisspeltSlide final : public slides::SlideForm {
+public:
+    explicit MisspeltSlide(shell::Lecture& l) : SlideForm(l, slides::slideSpec(9)) {}
+
+protected:
+    void buildControls(Layout& L) const override { L.label("lbl_there", 600, 600, 3000, 400, QStringLiteral("x")); }
+    slides::Script script() override
+    {
+        slides::Script rows = {
+            {1, reveal({"lbl_there"}, widen(1000), reset())},
+            {2, {[this] { ctl("lbl_not_there").show(); }, [this] { narrowBar(500); }}},
+        };
+        for (int k = 3; k <= 8; ++k) rows[k] = {[] {}, [] {}};
+        rows[9] = {[] {}, {}};
+        rows[9].back = [] {};
+        return rows;
+    }
+};
+
+class FailingStep : public LectureTest {
+protected:
+    static std::unique_ptr<shell::Slide> make(shell::Lecture& l, int n)
+    {
+        if (n == 9) return std::make_unique<MisspeltSlide>(l);
+        return slides::makeSlide(l, n);
+    }
+    shell::Lecture withMisspelt{std::make_unique<shell::RecordingDesktop>(), make};
+    platform::VirtualPacer clock{withMisspelt.screen()};
+    QStringList errors;
+
+    FailingStep()
+    {
+        withMisspelt.screen().setPacer(&clock);
+        withMisspelt.screen().setErrorSink([this](const QString& e) { errors << e; });
+        withMisspelt.start();
+    }
+    Screen& screen9() { return withMisspelt.screen(); }
+    void key(int vk) { screen9().deliver(InputEvent::key(vk)); }
+    slides::SlideForm& nine() { return static_cast<slides::SlideForm&>(withMisspelt.slide(9)); }
+};
+
+} // namespace
+
+TEST_F(FailingStep, IsReportedWithSlideAndStepAndTheLectureGoesOn)
+{
+    const Form& f = nine();
+    screen9().deliver(InputEvent::press(f.left() + 15, f.top() + 15));
+    ASSERT_EQ(nine().height(), 10170);
+    key(vk::Right);
+    EXPECT_EQ(nine().ctl("lbl_progress_bar").width(), 1015);
+    key(vk::Right);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("form_09, step 2 forward"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("lbl_not_there"))) << errors[0].toStdString();
+    EXPECT_FALSE(screen9().busy());
+    EXPECT_FALSE(screen9().hurried());
+    EXPECT_TRUE(withMisspelt.main().inputIdle());
+    EXPECT_EQ(nine().step(), 2);
+
+    // Later keys are handled: back to 1, back to 0 (the reset), then next slide.
+    key(vk::Left);
+    EXPECT_EQ(nine().step(), 1);
+    EXPECT_EQ(nine().ctl("lbl_progress_bar").width(), 515);
+    key(vk::Left);
+    EXPECT_FALSE(nine().ctl("lbl_there").visible());
+    key(vk::Down);
+    EXPECT_EQ(withMisspelt.forms().getCurrentSlide(), &withMisspelt.slide(10));
+    EXPECT_EQ(screen9().errors(), 1);
 }

@@ -9,10 +9,11 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include "slides/registry.h"
 #include "app/desktop_x11.h"
 #include "app/lecture_window.h"
 #include "app/real_pacer.h"
-#include "render/fonts.h"
+#include "fonts/fonts.h"
 #include "render/qt_env.h"
 #include "shell/lecture.h"
 
@@ -35,9 +36,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("qap-lecture"));
 
     QTextStream err(stderr);
-    render::checkFonts(err);
+    fonts::checkFonts(err);
 
-    shell::Lecture lecture(std::make_unique<app::X11Desktop>());
+    shell::Lecture lecture(std::make_unique<app::X11Desktop>(), slides::makeSlide);
     app::LectureWindow window(lecture);
     app::RealPacer pacer([&window] { window.paintIfChanged(); });
     lecture.screen().setPacer(&pacer);

@@ -5,7 +5,7 @@
 
 #include <QPainterPath>
 
-#include "render/fonts.h"
+#include "fonts/fonts.h"
 
 namespace pictures::form05 {
 
@@ -132,7 +132,7 @@ void draw(QPainter& p, const QSizeF& size, bool markShared)
         p.drawLine(a + u * kRadius, b - u * kRadius);
     }
 
-    QFont font = render::twipFont({QStringLiteral("Times New Roman"), 12, true});
+    QFont font = fonts::twipFont({platform::font::kTimes, 12, true});
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const QRectF circle(at[i].x() - kRadius, at[i].y() - kRadius, 2 * kRadius, 2 * kRadius);
         p.setPen(red(i) ? QPen(kRed.darker(140), kRingWidth) : QPen(Qt::black, kRingWidth));

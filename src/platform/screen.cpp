@@ -1,6 +1,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 #include "platform/pacer.h"
 
@@ -116,33 +118,53 @@ void Screen::waitHundredths(double x)
     } while (!hurry_ && pacer_->nowHundredths() < target);
 }
 
+void Screen::runOne(const std::function<void()>& fn)
+{
+    // The flags come down on every way out, so that a command that failed does not leave every
+    // later key dropped; the failure is reported and the lecture goes on.
+    struct Guard {
+        Screen& s;
+        ~Guard()
+        {
+            s.busy_ = false;
+            s.hurry_ = false;
+        }
+    } guard{*this};
+    busy_ = true;
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    }
+}
+
+void Screen::reportError(const QString& what)
+{
+    ++errors_;
+    if (errorSink_)
+        errorSink_(what);
+    else
+        std::fprintf(stderr, "qap-lecture: %s\n", what.toLocal8Bit().constData());
+}
+
 void Screen::run(const std::function<void()>& fn)
 {
     if (busy_) {  // never nested: the caller is already inside a command
         fn();
         return;
     }
-    busy_ = true;
-    fn();
-    busy_ = false;
-    hurry_ = false;
+    runOne(fn);
     // Presses that arrived during the command, then a close, each as a command of its own.
     while (!closed_) {
         if (!pendingPresses_.empty()) {
             Form* f = pendingPresses_.front();
             pendingPresses_.pop_front();
-            busy_ = true;
-            pressOn(*f, nullptr);
-            busy_ = false;
-            hurry_ = false;
+            runOne([&] { pressOn(*f, nullptr); });
             continue;
         }
         if (closePending_) {
             closePending_ = false;
-            busy_ = true;
-            shutdown();
-            busy_ = false;
-            hurry_ = false;
+            runOne([&] { shutdown(); });
         }
         break;
     }

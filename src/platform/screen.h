@@ -71,6 +71,10 @@ public:
     bool busy() const { return busy_; }
     bool hurried() const { return hurry_; }
     bool closed() const { return closed_; }
+    // A command that throws is ended there: the error goes to the sink (standard error unless
+    // one is set), the dispatcher's flags come down and later input is handled as usual.
+    void setErrorSink(std::function<void(const QString&)> sink) { errorSink_ = std::move(sink); }
+    int errors() const { return errors_; }
     // What closing the main window runs (the shutdown).
     void setCloseHandler(std::function<void()> h) { closeHandler_ = std::move(h); }
 
@@ -79,6 +83,8 @@ public:
     void touch() { ++revision_; }
 
 private:
+    void runOne(const std::function<void()>& fn);
+    void reportError(const QString& what);
     void keyDown(int vk);
     void pressOn(Form& f, Control* c);
     void shutdown();
@@ -95,6 +101,8 @@ private:
     bool closePending_ = false;
     std::deque<Form*> pendingPresses_;
     std::function<void()> closeHandler_;
+    std::function<void(const QString&)> errorSink_;
+    int errors_ = 0;
     std::uint64_t revision_ = 0;
 };
 

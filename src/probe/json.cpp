@@ -163,7 +163,7 @@ QString dumpJson(shell::Lecture& lecture)
     j.field("slideIndex", (long long)forms.slideIndex());
     j.field("slideZoomed", forms.isSlideZoomed());
     j.key("currentSlide");
-    if (slides::SlideForm* s = forms.getCurrentSlide())
+    if (shell::Slide* s = forms.getCurrentSlide())
         j.value(s->name());
     else
         j.null();

@@ -1,3 +1,4 @@
+#include "slides/registry.h"
 #include "probe/probe.h"
 
 #include <QImage>
@@ -32,7 +33,7 @@ bool knownWindow(const QString& name)
 
 } // namespace
 
-Probe::Probe() : lecture_(std::make_unique<shell::RecordingDesktop>()), pacer_(lecture_.screen())
+Probe::Probe() : lecture_(std::make_unique<shell::RecordingDesktop>(), slides::makeSlide), pacer_(lecture_.screen())
 {
     lecture_.screen().setPacer(&pacer_);
     lecture_.start();
@@ -116,7 +117,7 @@ std::optional<QString> Probe::runLine(const QString& line, QTextStream& out)
             width = *pw;
             height = *ph;
         }
-        const QImage image = render::renderImage(lecture_, width, height);
+        const QImage image = render::renderImage(lecture_.screen(), width, height);
         if (!image.save(w[1], "PNG")) return QStringLiteral("cannot write '%1'").arg(w[1]);
         return std::nullopt;
     }

@@ -12,10 +12,9 @@
 #include "pictures/pictures.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
-#include "render/fonts.h"
+#include "fonts/fonts.h"
 #include "render/formulas.h"
 #include "render/image_cache.h"
-#include "shell/lecture.h"
 
 namespace render {
 
@@ -103,7 +102,7 @@ void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
     const auto draw = [&](QPainter& p, const QRectF& area) {
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setTransform(QTransform(area.width() / r.width(), 0, 0, area.height() / r.height(), area.x(), area.y()));
-        p.setFont(twipFont(f));
+        p.setFont(fonts::twipFont(f));
         p.setPen(qc(c.foreColor()));
         p.drawText(QRectF(0, 0, r.width(), r.height()), flags, t);
     };
@@ -380,7 +379,7 @@ void paintFrame(QPainter& p, const Viewport& v, const Form& f, bool active)
     p.save();
     p.setTransform(v.transform());
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = twipFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+    QFont font = fonts::twipFont({platform::font::kSans, 9.75, true});
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRectF(parts.titleBar.x() + 120, parts.titleBar.y(), parts.titleBar.width() - 1200,
@@ -480,11 +479,11 @@ void paintScreen(QPainter& p, const QRectF& target, const Screen& screen)
     p.restore();
 }
 
-QImage renderImage(shell::Lecture& lecture, int width, int height)
+QImage renderImage(const platform::Screen& screen, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
-    paintScreen(p, QRectF(0, 0, width, height), lecture.screen());
+    paintScreen(p, QRectF(0, 0, width, height), screen);
     p.end();
     return image;
 }

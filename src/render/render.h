@@ -9,9 +9,6 @@ namespace platform {
 class Screen;
 class Form;
 }
-namespace shell {
-class Lecture;
-}
 
 namespace render {
 
@@ -33,7 +30,7 @@ struct Viewport {
 void paintScreen(QPainter& p, const QRectF& target, const platform::Screen& screen);
 
 // The screen as an image of width x height pixels.
-QImage renderImage(shell::Lecture& lecture, int width, int height);
+QImage renderImage(const platform::Screen& screen, int width, int height);
 
 // The title bar of a framed window, in screen twips: the bar itself and its two buttons.
 struct FrameParts {

@@ -1,5 +1,7 @@
 #include "shell/form_thanks.h"
 
+#include "platform/fonts.h"
+
 namespace shell {
 
 using namespace platform;
@@ -15,7 +17,7 @@ void FormThanks::buildLayout(Layout& L) const
         .setOpaque(false)
         .setForeColor(col::Orange)
         .setAlignment(Align::Center)
-        .setFont(QStringLiteral("Times New Roman"), 99.75);
+        .setFont(platform::font::kTimes, 99.75);
 }
 
 } // namespace shell

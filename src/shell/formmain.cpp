@@ -1,10 +1,10 @@
 #include "shell/formmain.h"
 
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/twips.h"
 #include "platform/vk.h"
 #include "shell/lecture.h"
-#include "slides/slide_form.h"
 
 namespace shell {
 
@@ -24,7 +24,7 @@ void FormMain::buildLayout(Layout& L) const
     L.label("lbl_formTitle", 480, 0, 13125, 525)
         .setOpaque(false)
         .setAlignment(Align::Center)
-        .setFont(QStringLiteral("Times New Roman"), 24, true);
+        .setFont(platform::font::kTimes, 24, true);
     L.button("cmdHideDesktopIcons", 13650, 0, 1575, 255, QStringLiteral("hide desktop icons"));
     L.button("cmdShowDesktopIcons", 13650, 270, 1575, 255, QStringLiteral("show desktop icons"));
 }
@@ -75,6 +75,10 @@ void FormMain::keyCommand(int vk, bool withArrows)
 {
     if (!inputIdle_) return;
     inputIdle_ = false;
+    struct Idle {  // back to idle however the command ends
+        bool& flag;
+        ~Idle() { flag = true; }
+    } idle{inputIdle_};
     ManipulateForms& forms = lecture_.forms();
     const auto is = [&](int a, int b, int arrow) { return vk == a || vk == b || (withArrows && vk == arrow); };
     if (is(vk::VolumeUp, vk::PageUp, vk::Up)) {
@@ -82,11 +86,10 @@ void FormMain::keyCommand(int vk, bool withArrows)
     } else if (is(vk::VolumeDown, vk::PageDown, vk::Down)) {
         forms.nextSlide();
     } else if (is(vk::MediaNextTrack, vk::CloseBracket, vk::Right)) {
-        if (slides::SlideForm* s = forms.getCurrentSlide()) s->nextProcedure();
+        if (Slide* s = forms.getCurrentSlide()) s->nextProcedure();
     } else if (is(vk::MediaPrevTrack, vk::OpenBracket, vk::Left)) {
-        if (slides::SlideForm* s = forms.getCurrentSlide()) s->reverseProcedure();
+        if (Slide* s = forms.getCurrentSlide()) s->reverseProcedure();
     }
-    inputIdle_ = true;
 }
 
 void FormMain::onClick(Control& c)

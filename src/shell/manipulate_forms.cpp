@@ -1,14 +1,14 @@
 #include "shell/manipulate_forms.h"
 
+#include "platform/animation.h"
 #include "platform/screen.h"
 #include "shell/lecture.h"
-#include "shell/slide_titles.h"
-#include "slides/slide_form.h"
+#include "shell/slide.h"
 
 namespace shell {
 
 using platform::Form;
-using slides::SlideForm;
+namespace anim = platform::anim;
 
 Point thumbnailOf(const QString& formName)
 {
@@ -37,36 +37,34 @@ void ManipulateForms::restackForms()
     screen.setFocus(lecture_.main());
 }
 
-void ManipulateForms::zoomIn(SlideForm& slide)
+// The zoom's frames: the window's corner and size on the straight way between two rectangles,
+// each frame followed by a wait of half a hundredth.
+void ManipulateForms::zoomFrames(Slide& slide, const Rect& from, const Rect& to)
+{
+    anim::frames(lecture_.screen(), kZoomFrames, 0.5, [&](int i) {
+        slide.setLeft(anim::lerp(from.left, to.left, kZoomFrames, i));
+        slide.setTop(anim::lerp(from.top, to.top, kZoomFrames, i));
+        slide.setHeight(anim::lerp(from.height, to.height, kZoomFrames, i));
+        slide.setWidth(anim::lerp(from.width, to.width, kZoomFrames, i));
+    });
+}
+
+void ManipulateForms::zoomIn(Slide& slide)
 {
     currentSlide_ = &slide;
     slideZoomed_ = true;
     const Point t = thumbnailOf(slide.name());
-    const double x0 = t.x, y0 = t.y;
-    for (int i = 1; i <= kZoomFrames; ++i) {
-        slide.setLeft(x0 + (kOpenLeft - x0) / 100 * i);
-        slide.setTop(y0 + (kOpenTop - y0) / 100 * i);
-        slide.setHeight(kThumbSize + double(kOpenHeight - kThumbSize) / 100 * i);
-        slide.setWidth(kThumbSize + double(kOpenWidth - kThumbSize) / 100 * i);
-        lecture_.screen().waitHundredths(0.5);
-    }
+    zoomFrames(slide, {double(t.x), double(t.y), kThumbSize, kThumbSize}, {kOpenLeft, kOpenTop, kOpenWidth, kOpenHeight});
     restackForms();
 }
 
-void ManipulateForms::zoomOut(SlideForm& slide)
+void ManipulateForms::zoomOut(Slide& slide)
 {
     slide.unload();
     slide.load();  // the on-load reset discards every animation state
     slide.show();
     const Point t = thumbnailOf(slide.name());
-    const double x0 = t.x, y0 = t.y;
-    for (int i = 1; i <= kZoomFrames; ++i) {
-        slide.setLeft(kOpenLeft + (x0 - kOpenLeft) / 100 * i);
-        slide.setTop(kOpenTop + (y0 - kOpenTop) / 100 * i);
-        slide.setHeight(kOpenHeight - double(kOpenHeight - kThumbSize) / 100 * i);
-        slide.setWidth(kOpenWidth - double(kOpenWidth - kThumbSize) / 100 * i);
-        lecture_.screen().waitHundredths(0.5);
-    }
+    zoomFrames(slide, {kOpenLeft, kOpenTop, kOpenWidth, kOpenHeight}, {double(t.x), double(t.y), kThumbSize, kThumbSize});
     restackForms();
 }
 
@@ -107,14 +105,26 @@ void ManipulateForms::openByKey(bool previous)
 {
     const int n = slideIndex_;
     if (n >= 19) lecture_.thanks().unload();
-    lecture_.main().showMessage(slideTitle(n, previous));
-    SlideForm& slide = lecture_.slide(n);
+    Slide& slide = lecture_.slide(n);
+    lecture_.main().showMessage(slide.title(previous));
     zoomIn(slide);
-    if (n == 5) {
-        // Slide 5 shows its divider when reached going forwards (or by a click), not going back.
-        slide.ctl("line_centerBlack").setVisible(!previous);
-        slide.ctl("line_centerWhite").setVisible(!previous);
+    slide.afterOpenedByKey(previous);
+}
+
+void ManipulateForms::slideClicked(Slide& slide)
+{
+    if (slide.height() != kThumbSize) {  // open, or in the middle of a zoom: close
+        lecture_.main().showMessage({});
+        zoomOut(slide);
+        setSlideZoomed(false);
+        slide.afterClosedByClick();
+        return;
     }
+    if (isSlideZoomed() && getCurrentSlide()) zoomOut(*getCurrentSlide());
+    lecture_.main().showMessage(slide.title());
+    zoomIn(slide);
+    slide.afterOpenedByClick();
+    setSlideIndex(std::int16_t(slide.name().right(2).toInt()));
 }
 
 void ManipulateForms::showBanner()

@@ -7,13 +7,11 @@
 namespace platform {
 class Form;
 }
-namespace slides {
-class SlideForm;
-}
 
 namespace shell {
 
 class Lecture;
+class Slide;
 
 // Geometry of the deck, in twips.
 inline constexpr int kOpenLeft = 2100;
@@ -41,26 +39,33 @@ public:
     void placeForm(platform::Form& form, std::int16_t left, std::int16_t top, std::int16_t height,
                    std::int16_t width);
     void restackForms();
-    void zoomIn(slides::SlideForm& slide);
-    void zoomOut(slides::SlideForm& slide);
+    void zoomIn(Slide& slide);
+    void zoomOut(Slide& slide);
     void nextSlide();
     void previousSlide();
+    // A press that reached a slide's own surface: an open slide (or one in the middle of its
+    // zoom) closes; a thumbnail opens, closing the open slide first.
+    void slideClicked(Slide& slide);
 
-    slides::SlideForm* getCurrentSlide() const { return currentSlide_; }
+    Slide* getCurrentSlide() const { return currentSlide_; }
     bool isSlideZoomed() const { return slideZoomed_; }
     void setSlideIndex(std::int16_t n) { slideIndex_ = n; }
     void setSlideZoomed(bool b) { slideZoomed_ = b; }
-    void setCurrentSlide(slides::SlideForm* s) { currentSlide_ = s; }
+    void setCurrentSlide(Slide* s) { currentSlide_ = s; }
     std::int16_t slideIndex() const { return slideIndex_; }
 
 private:
+    struct Rect {
+        double left, top, width, height;
+    };
+    void zoomFrames(Slide& slide, const Rect& from, const Rect& to);
     void openByKey(bool previous);
     void showBanner();
 
     Lecture& lecture_;
     std::int16_t slideIndex_ = 0;
     bool slideZoomed_ = false;
-    slides::SlideForm* currentSlide_ = nullptr;
+    Slide* currentSlide_ = nullptr;
 };
 
 } // namespace shell

@@ -7,7 +7,7 @@
 
 #include "platform/twips.h"
 #include "qap/example4.h"
-#include "slides/animation.h"
+#include "platform/animation.h"
 
 namespace slides {
 
@@ -238,28 +238,17 @@ void Form01::onReset()
     AlignEdgesAndLabels();
 }
 
-void Form01::runStep(int s)
+// The first two steps have no way back: previous-step never comes below -1 and runs nothing at it.
+Script Form01::script()
 {
-    switch (s) {
-    case -1: showDefinition(); break;
-    case 0: showExample(); break;
-    case 1: overlayGraphs(); break;
-    case 2: permuteToSecond(); break;
-    case 3: permuteToThird(); break;
-    case 4: permuteToFourth(); break;
-    default: break;
-    }
-}
-
-void Form01::undoStep(int s)
-{
-    switch (s) {
-    case 0: separateGraphs(); break;
-    case 1: permuteBackToFirst(); break;
-    case 2: permuteBackToSecond(); break;
-    case 3: permuteBackToThird(); break;
-    default: break;
-    }
+    return {
+        {-1, {[this] { showDefinition(); }, {}}},
+        {0, {[this] { showExample(); }, {}}},
+        {1, {[this] { overlayGraphs(); }, [this] { separateGraphs(); }}},
+        {2, {[this] { permuteToSecond(); }, [this] { permuteBackToFirst(); }}},
+        {3, {[this] { permuteToThird(); }, [this] { permuteBackToSecond(); }}},
+        {4, {[this] { permuteToFourth(); }, [this] { permuteBackToThird(); }}},
+    };
 }
 
 // --- steps forward --------------------------------------------------------------------------
@@ -385,8 +374,8 @@ void Form01::swapDistanceNodes(int a, int b, double start, double perFrame)
 {
     Control& na = dNode(a);
     Control& nb = dNode(b);
-    const Glide toB(na, nb.left(), nb.top());
-    const Glide toA(nb, na.left(), na.top());
+    const anim::Glide toB(na, nb.left(), nb.top());
+    const anim::Glide toA(nb, na.left(), na.top());
     frames(100, 2.5, [&](int i) {
         toB.frame(i);
         toA.frame(i);
@@ -463,7 +452,7 @@ void Form01::writeArrangement()
 
 void Form01::setProgressWidth(std::int16_t width)
 {
-    SlideForm::setProgressWidth(width);
+    setBarWidth(width);
 }
 
 Control& Form01::dNode(int k) const

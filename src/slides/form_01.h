@@ -20,8 +20,7 @@ public:
 protected:
     void buildControls(platform::Layout& layout) const override;
     void onReset() override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
 
 private:
     // Steps forward.

@@ -59,9 +59,11 @@ void Form02::onReset()
     for (Control* t : array(QStringLiteral("txt"))) t->setText({});
 }
 
-void Form02::runStep(int s)
+Script Form02::script()
 {
-    if (s == 1) showTexts();
+    return {
+        {1, {[this] { showTexts(); }, reset()}},
+    };
 }
 
 void Form02::showTexts()
@@ -71,7 +73,7 @@ void Form02::showTexts()
         ctl("dot", i).show();
         typeText(ctl("txt", i), kApplications[std::size_t(i)], kLetterWait, [&](int) {
             x += kBarPerLetter;
-            setProgressWidth(std::trunc(x));
+            setBarWidth(std::trunc(x));
         });
         waitHundredths(kItemPause);
     }

@@ -16,7 +16,7 @@ public:
 protected:
     void buildControls(platform::Layout& layout) const override;
     void onReset() override;
-    void runStep(int s) override;
+    Script script() override;
 };
 
 } // namespace slides

@@ -72,20 +72,17 @@ void Form03::buildControls(Layout& L) const
     L.formula({"ole", 10}, 8970, 6990, 4245, 1515); // A (x) B
 }
 
-void Form03::runStep(int s)
+// Forward and back the band moves to the step's place; the way back from 6 moves it to where
+// it already stands.
+Script Form03::script()
 {
-    if (s == 0)
-        darkenAll();
-    else
-        moveBand(s);
-}
-
-void Form03::undoStep(int s)
-{
-    if (s == spec().backReset)
-        resetSlide();
-    else
-        moveBand(s);
+    const auto band = [this](int k) { return [this, k] { moveBand(k); }; };
+    Script rows = {
+        {0, {[this] { darkenAll(); }, reset()}},
+        {6, {{}, band(5)}},
+    };
+    for (int k = 1; k <= 5; ++k) rows[k] = {band(k), band(k - 1)};
+    return rows;
 }
 
 void Form03::darkenAll()
@@ -105,7 +102,7 @@ void Form03::moveBand(int k)
         over.setHeight(a + (c - a) / kBandFrames * i);
         under.setTop(b + (d - b) / kBandFrames * i);
         under.setHeight(kBandFloor - under.top());
-        setProgressWidth(under.top() * kBarPerTwip);
+        setBarWidth(under.top() * kBarPerTwip);
     });
 }
 

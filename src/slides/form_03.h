@@ -12,8 +12,7 @@ public:
 
 protected:
     void buildControls(platform::Layout& layout) const override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
 
 private:
     // Shows the whole slide under a closed band: everything dark.

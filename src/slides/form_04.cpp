@@ -253,22 +253,16 @@ void Form04::onReset()
     ctl("lbl_title").setText(kTitle).show();
 }
 
-void Form04::runStep(int s)
+// Step 0 shows the tree; steps 1 ... 40 walk the search node by node, and each way back shows
+// the node before.
+Script Form04::script()
 {
-    if (s == 0)
-        showTree();
-    else
-        searchForward(s);
-}
-
-void Form04::undoStep(int s)
-{
-    if (s == -1)
-        resetSlide();
-    else if (s == 0)
-        backToEmptyTree();
-    else
-        searchBack(s);
+    Script rows = {
+        {0, {[this] { showTree(); }, reset()}},
+        {1, {[this] { searchForward(1); }, [this] { backToEmptyTree(); }}},
+    };
+    for (int k = 2; k <= 40; ++k) rows[k] = {[this, k] { searchForward(k); }, [this, k] { searchBack(k - 1); }};
+    return rows;
 }
 
 // Step 0: the matrices, the empty boxes and the whole tree come up at once; no subtree is cut.
@@ -276,7 +270,7 @@ void Form04::showTree()
 {
     for (const auto& c : controls()) c->show();
     for (int b = 1; b <= 4; ++b) ctl(QStringLiteral("rectangle_bound%1").arg(b)).hide();
-    addProgress(kTreeWidth);
+    widenBar(kTreeWidth);
 }
 
 void Form04::clearTree()
@@ -305,20 +299,20 @@ void Form04::showSearchStep(int k)
 void Form04::searchForward(int k)
 {
     showSearchStep(k);
-    addProgress(kStepWidth);
+    widenBar(kStepWidth);
 }
 
 void Form04::searchBack(int k)
 {
     showSearchStep(k);
-    addProgress(-kStepWidth);
+    widenBar(-kStepWidth);
 }
 
 void Form04::backToEmptyTree()
 {
     clearTree();
     for (const char* box : {"txt_lowerBound", "txt_permutation", "txt_value"}) ctl(box).setText({});
-    addProgress(-kStepWidth);
+    widenBar(-kStepWidth);
 }
 
 } // namespace slides

@@ -23,8 +23,7 @@ public:
 protected:
     void buildControls(platform::Layout& layout) const override;
     void onReset() override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
 
 private:
     void buildHeader(platform::Layout& L) const;

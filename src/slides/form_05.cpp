@@ -120,28 +120,22 @@ void Form05::buildControls(Layout& L) const
     blueText(L.textBox("txt_under", 6780, 7110, 6315, 2625, kUnder), 15.75);
 }
 
-void Form05::runStep(int s)
+Script Form05::script()
 {
-    switch (s) {
-    case 1: typeDynamicProgramming(); break;
-    case 2: showRecursionTree(); break;
-    case 3: showSharedSubproblems(); break;
-    case 4: showCuttingPlanes(); break;
-    case 5: closeBounds(); break;
-    default: break;
-    }
+    return {
+        {1, {[this] { typeDynamicProgramming(); }, reset()}},
+        {2, {[this] { showRecursionTree(); }, [this] { hideRecursionTree(); }}},
+        {3, {[this] { showSharedSubproblems(); }, [this] { hideSharedSubproblems(); }}},
+        {4, {[this] { showCuttingPlanes(); }, [this] { hideCuttingPlanes(); }}},
+        {5, {[this] { closeBounds(); }, [this] { reopenBounds(); }}},
+    };
 }
 
-void Form05::undoStep(int s)
+// The divider shows when the slide is reached going forwards (or by a click), not going back.
+void Form05::afterOpenedByKey(bool previous)
 {
-    switch (s) {
-    case 0: resetSlide(); break;
-    case 1: hideRecursionTree(); break;
-    case 2: hideSharedSubproblems(); break;
-    case 3: hideCuttingPlanes(); break;
-    case 4: reopenBounds(); break;
-    default: break;
-    }
+    ctl("line_centerBlack").setVisible(!previous);
+    ctl("line_centerWhite").setVisible(!previous);
 }
 
 void Form05::afterOpenedByClick()
@@ -164,20 +158,20 @@ void Form05::typeDynamicProgramming()
     for (int i = 0; i < 4; ++i) {
         ctl("dot", i).show();
         typeText(ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)], 0.5,
-                 [&](int) { addProgress(kBarPerLetter); });
+                 [&](int) { widenBar(kBarPerLetter); });
     }
 }
 
 void Form05::showRecursionTree()
 {
     ctl("image_tree").show();
-    setProgressWidth(kBarTree);
+    setBarWidth(kBarTree);
 }
 
 void Form05::hideRecursionTree()
 {
     ctl("image_tree").hide();
-    setProgressWidth(kBarBackAtTyping);
+    setBarWidth(kBarBackAtTyping);
 }
 
 void Form05::showSharedSubproblems()
@@ -193,13 +187,13 @@ void Form05::hideSharedSubproblems()
 void Form05::showCuttingPlanes()
 {
     showCuttingPlaneControls(true);
-    setProgressWidth(kBarCuttingPlanes);
+    setBarWidth(kBarCuttingPlanes);
 }
 
 void Form05::hideCuttingPlanes()
 {
     showCuttingPlaneControls(false);
-    setProgressWidth(kBarTree);
+    setBarWidth(kBarTree);
 }
 
 void Form05::showCuttingPlaneControls(bool visible)
@@ -215,7 +209,7 @@ void Form05::closeBounds()
 {
     for (std::size_t j = 0; j < kJumps.size(); ++j) {
         moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
-        addProgress(kBarClosing / 6);
+        widenBar(kBarClosing / 6);
         if (j + 1 < kJumps.size()) waitHundredths(100);
     }
 }
@@ -229,7 +223,7 @@ void Form05::reopenBounds()
             ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
         }
     }
-    setProgressWidth(kBarCuttingPlanes);
+    setBarWidth(kBarCuttingPlanes);
 }
 
 void Form05::moveBound(Bound b, double dy)

@@ -12,8 +12,8 @@ public:
 
 protected:
     void buildControls(platform::Layout& layout) const override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
+    void afterOpenedByKey(bool previous) override;
     void afterOpenedByClick() override;
     void afterClosedByClick() override;
 

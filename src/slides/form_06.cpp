@@ -1,6 +1,6 @@
 #include "slides/form_06.h"
 
-#include "slides/animation.h"
+#include "platform/animation.h"
 
 namespace slides {
 
@@ -14,11 +14,6 @@ constexpr double kText = 18;        // 18 b
 Control& heading(Control& c, double size, OleColor colour = sys::ButtonText)
 {
     return c.setOpaque(false).setFont(kTimes, size, true).setForeColor(colour);
-}
-
-Control& bullet(Control& c, OleColor colour)
-{
-    return c.setFillStyle(fill::Solid).setFillColor(colour).setBorderStyle(border::None);
 }
 
 // The search path across the surface, from the solution dot upward.
@@ -114,48 +109,25 @@ void Form06::buildControls(Layout& L) const
             kHeading);
 }
 
-void Form06::runStep(int s)
+Script Form06::script()
 {
-    switch (s) {
-    case 1: showLandscape(); break;
-    case 2: growNeighbourhood(); break;
-    case 3: drawSearchPath(); break;
-    case 4: typeAttributes(); break;
-    case 5: openNeighbourhoodExamples(); break;
-    case 6: swapPair(2, 7, Way::Forward); break;          // "3" and "8"
-    case 7: swapPair(0, 4, Way::Forward); break;          // "1" and "5"
-    case 8: showPairSize(); break;
-    case 9: showTripleExchange(); break;
-    case 10: rotateTriple(1, 3, 6, Way::Forward); break;  // "2", "4", "7"
-    case 11: rotateTriple(4, 7, 5, Way::Forward); break;  // "5", "8", "6"
-    case 12: showTripleSize(); break;
-    case 13: showScanOrder(); break;
-    case 14: showUpdateRules(); break;
-    case 15: showImprovementMethods(); break;
-    default: break;
-    }
-}
-
-void Form06::undoStep(int s)
-{
-    switch (s) {
-    case 0: resetSlide(); break;
-    case 1: hideNeighbourhood(); break;
-    case 2: hideSearchPath(); break;
-    case 3: restoreLandscape(); break;
-    case 4: closeNeighbourhoodExamples(); break;
-    case 5: swapPair(2, 7, Way::Back); break;
-    case 6: swapPair(0, 4, Way::Back); break;
-    case 7: hidePairSize(); break;
-    case 8: hideTripleExchange(); break;
-    case 9: rotateTriple(1, 3, 6, Way::Back); break;
-    case 10: rotateTriple(4, 7, 5, Way::Back); break;
-    case 11: hideTripleSize(); break;
-    case 12: hideScanOrder(); break;
-    case 13: hideUpdateRules(); break;
-    case 14: hideImprovementMethods(); break;
-    default: break;
-    }
+    return {
+        {1, {[this] { showLandscape(); }, reset()}},
+        {2, {[this] { growNeighbourhood(); }, [this] { hideNeighbourhood(); }}},
+        {3, {[this] { drawSearchPath(); }, [this] { hideSearchPath(); }}},
+        {4, {[this] { typeAttributes(); }, [this] { restoreLandscape(); }}},
+        {5, {[this] { openNeighbourhoodExamples(); }, [this] { closeNeighbourhoodExamples(); }}},
+        {6, {[this] { swapPair(2, 7, Way::Forward); }, [this] { swapPair(2, 7, Way::Back); }}},
+        {7, {[this] { swapPair(0, 4, Way::Forward); }, [this] { swapPair(0, 4, Way::Back); }}},
+        {8, {[this] { showPairSize(); }, [this] { hidePairSize(); }}},
+        {9, {[this] { showTripleExchange(); }, [this] { hideTripleExchange(); }}},
+        {10, {[this] { rotateTriple(1, 3, 6, Way::Forward); }, [this] { rotateTriple(1, 3, 6, Way::Back); }}},
+        {11, {[this] { rotateTriple(4, 7, 5, Way::Forward); }, [this] { rotateTriple(4, 7, 5, Way::Back); }}},
+        {12, {[this] { showTripleSize(); }, [this] { hideTripleSize(); }}},
+        {13, {[this] { showScanOrder(); }, [this] { hideScanOrder(); }}},
+        {14, {[this] { showUpdateRules(); }, [this] { hideUpdateRules(); }}},
+        {15, {[this] { showImprovementMethods(); }, [this] { hideImprovementMethods(); }}},
+    };
 }
 
 // --- helpers ---------------------------------------------------------------------------------
@@ -169,35 +141,35 @@ std::vector<Control*> Form06::rowControls() const
 
 void Form06::glideTops(const std::vector<Control*>& cs, double dy, const std::function<void(int)>& barFrame)
 {
-    std::vector<Glide> glides;
+    std::vector<anim::Glide> glides;
     for (Control* c : cs) glides.emplace_back(*c, c->left(), c->top() + dy);
-    for (int i = 1; i <= 100; ++i) {
-        for (const Glide& g : glides) g.frame(i);
-        waitHundredths(0.5);
-        barFrame(i);
-    }
+    frames(
+        100, 0.5, [&](int i) {
+            for (const anim::Glide& g : glides) g.frame(i);
+        },
+        barFrame);
 }
 
 void Form06::exchangeBoxes(const std::vector<Control*>& boxes, const std::vector<int>& target,
                            const std::vector<int>& lift, Way way)
 {
     const double barStep = way == Way::Forward ? 4 : -4;
-    const auto phase = [&](const std::vector<Glide>& glides) {
-        for (int i = 1; i <= 100; ++i) {
-            for (const Glide& g : glides) g.frame(i);
-            waitHundredths(0.5);
-            addProgress(barStep);
-        }
+    const auto phase = [&](const std::vector<anim::Glide>& glides) {
+        frames(
+            100, 0.5, [&](int i) {
+                for (const anim::Glide& g : glides) g.frame(i);
+            },
+            [&](int) { widenBar(barStep); });
     };
     const auto vertical = [&](int sign) {
-        std::vector<Glide> glides;
+        std::vector<anim::Glide> glides;
         for (std::size_t k = 0; k < boxes.size(); ++k)
             glides.emplace_back(*boxes[k], boxes[k]->left(), boxes[k]->top() + sign * lift[k] * 600);
         return glides;
     };
 
     phase(vertical(+1));  // out of the row
-    std::vector<Glide> across;
+    std::vector<anim::Glide> across;
     for (std::size_t k = 0; k < boxes.size(); ++k)
         across.emplace_back(*boxes[k], boxes[std::size_t(target[k])]->left(), boxes[k]->top());
     phase(across);        // over to the other places
@@ -231,11 +203,9 @@ void Form06::growNeighbourhood()
     // The circle grows about the dot's centre until it stands at its designed 6330, 5430, 915 x 915.
     Control& circle = ctl("circle_neighborhood");
     circle.move(6690, 5790, 195, 195).show();
-    for (int i = 1; i <= 100; ++i) {
-        circle.move(6690 - 3.6 * i, 5790 - 3.6 * i, 195 + 7.2 * i, 195 + 7.2 * i);
-        waitHundredths(0.5);
-        setProgressWidth(8.33 * i);
-    }
+    frames(
+        100, 0.5, [&](int i) { circle.move(6690 - 3.6 * i, 5790 - 3.6 * i, 195 + 7.2 * i, 195 + 7.2 * i); },
+        [&](int i) { setBarWidth(8.33 * i); });
 }
 
 void Form06::drawSearchPath()
@@ -254,24 +224,18 @@ void Form06::typeAttributes()
         ctl("dot", k).setTop(kDotTops[k]);
         ctl("lbl_attribute", k).setTop(kAttributeTops[k]);
     }
+    // This slide widens the bar after each letter's wait.
     for (int k = 0; k < 3; ++k) {
-        Control& label = ctl("lbl_attribute", k);
-        label.setText({});
         ctl("dot", k).show();
-        label.show();
-        const QString& text = attributeTexts()[std::size_t(k)];
-        for (qsizetype c = 0; c < text.size(); ++c) {
-            label.appendText(text.mid(c, 1));
-            waitHundredths(0.5);
-            addProgress(15);
-        }
+        typeText(ctl("lbl_attribute", k), attributeTexts()[std::size_t(k)], 0.5, [this](int) { widenBar(15); },
+                 anim::BarOrder::WaitThenWiden);
     }
 }
 
 void Form06::openNeighbourhoodExamples()
 {
     glideTops({&ctl("dot", 1), &ctl("dot", 2), &ctl("lbl_attribute", 1), &ctl("lbl_attribute", 2)}, 3300,
-              [&](int i) { setProgressWidth(2528 + 8.33 * i); });
+              [&](int i) { setBarWidth(2528 + 8.33 * i); });
     ctl("lbl_pairExchange").show();
     for (Control* c : rowControls()) c->show();
 }
@@ -279,7 +243,7 @@ void Form06::openNeighbourhoodExamples()
 void Form06::showPairSize()
 {
     showAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    addProgress(150);
+    widenBar(150);
 }
 
 void Form06::showTripleExchange()
@@ -287,18 +251,18 @@ void Form06::showTripleExchange()
     hideAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
     for (Control* c : rowControls()) c->setTop(c->top() + kRowDrop);
     ctl("lbl_tripleExchange").show();
-    addProgress(150);
+    widenBar(150);
 }
 
 void Form06::showTripleSize()
 {
     showAll({&ctl("lbl_size", 1), &ctl("ole_n3")});
-    addProgress(150);
+    widenBar(150);
 }
 
 void Form06::showScanOrder()
 {
-    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { addProgress(8.33); });
+    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { widenBar(8.33); });
     showAll({&ctl("lbl_order", 0), &ctl("dot_blue", 0), &ctl("lbl_order", 1), &ctl("dot_blue", 1), &ctl("lbl_order", 2)});
 }
 
@@ -306,13 +270,13 @@ void Form06::showUpdateRules()
 {
     for (int k = 0; k < 4; ++k) ctl("lbl_update", k).show();
     for (int k = 2; k < 5; ++k) ctl("dot_blue", k).show();
-    addProgress(150);
+    widenBar(150);
 }
 
 void Form06::showImprovementMethods()
 {
     ctl("lbl_improvementMethods").show();
-    addProgress(564);
+    widenBar(564);
 }
 
 // --- back ------------------------------------------------------------------------------------
@@ -320,7 +284,7 @@ void Form06::showImprovementMethods()
 void Form06::hideNeighbourhood()
 {
     ctl("circle_neighborhood").hide();
-    setProgressWidth(0);
+    setBarWidth(0);
 }
 
 void Form06::hideSearchPath()
@@ -336,7 +300,7 @@ void Form06::restoreLandscape()
         ctl("lbl_attribute", k).hide();
     }
     for (int k = 0; k < 7; ++k) ctl("lines", k).show();
-    setProgressWidth(833);
+    setBarWidth(833);
 }
 
 void Form06::closeNeighbourhoodExamples()
@@ -344,13 +308,13 @@ void Form06::closeNeighbourhoodExamples()
     ctl("lbl_pairExchange").hide();
     for (Control* c : rowControls()) c->hide();
     glideTops({&ctl("dot", 1), &ctl("dot", 2), &ctl("lbl_attribute", 1), &ctl("lbl_attribute", 2)}, -3300,
-              [&](int i) { setProgressWidth(3361 - 8.33 * i); });
+              [&](int i) { setBarWidth(3361 - 8.33 * i); });
 }
 
 void Form06::hidePairSize()
 {
     hideAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    addProgress(-150);
+    widenBar(-150);
 }
 
 void Form06::hideTripleExchange()
@@ -358,32 +322,32 @@ void Form06::hideTripleExchange()
     showAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
     for (Control* c : rowControls()) c->setTop(c->top() - kRowDrop);
     ctl("lbl_tripleExchange").hide();
-    addProgress(-150);
+    widenBar(-150);
 }
 
 void Form06::hideTripleSize()
 {
     hideAll({&ctl("lbl_size", 1), &ctl("ole_n3")});
-    addProgress(-150);
+    widenBar(-150);
 }
 
 void Form06::hideScanOrder()
 {
     hideAll({&ctl("lbl_order", 0), &ctl("dot_blue", 0), &ctl("lbl_order", 1), &ctl("dot_blue", 1), &ctl("lbl_order", 2)});
-    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { addProgress(-8.33); });
+    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { widenBar(-8.33); });
 }
 
 void Form06::hideUpdateRules()
 {
     for (int k = 0; k < 4; ++k) ctl("lbl_update", k).hide();
     for (int k = 2; k < 5; ++k) ctl("dot_blue", k).hide();
-    addProgress(-150);
+    widenBar(-150);
 }
 
 void Form06::hideImprovementMethods()
 {
     ctl("lbl_improvementMethods").hide();
-    addProgress(-564);
+    widenBar(-564);
 }
 
 } // namespace slides

@@ -28,8 +28,7 @@ public:
 
 protected:
     void buildControls(platform::Layout& layout) const override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
 
 private:
     enum class Way { Forward, Back };

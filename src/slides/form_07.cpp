@@ -120,43 +120,29 @@ void Form07::buildControls(Layout& L) const
     for (int k = 0; k < 8; ++k) box(23 - k, kRowLefts[std::size_t(k)], kLocationTop, QString::number(k + 1));
 }
 
-void Form07::runStep(int s)
+Script Form07::script()
 {
-    switch (s) {
-    case 1: showConstructionIntro(); break;
-    case 2: showAssignmentRows(); break;
-    case 3: drawAssignments(); break;
-    case 4: showCraft(); break;
-    case 5: showLimitedEnumeration(); break;
-    case 6: typeBounds(); break;
-    default: break;
-    }
-}
-
-void Form07::undoStep(int s)
-{
-    switch (s) {
-    case 0: resetSlide(); break;
-    case 1: hideAssignmentRows(); break;
-    case 2: eraseAssignments(); break;
-    case 3: hideCraft(); break;
-    case 4: hideLimitedEnumeration(); break;
-    case 5: hideBounds(); break;
-    default: break;
-    }
+    return {
+        {1, {[this] { showConstructionIntro(); }, reset()}},
+        {2, {[this] { showAssignmentRows(); }, [this] { hideAssignmentRows(); }}},
+        {3, {[this] { drawAssignments(); }, [this] { eraseAssignments(); }}},
+        {4, {[this] { showCraft(); }, [this] { hideCraft(); }}},
+        {5, {[this] { showLimitedEnumeration(); }, [this] { hideLimitedEnumeration(); }}},
+        {6, {[this] { typeBounds(); }, [this] { hideBounds(); }}},
+    };
 }
 
 void Form07::showConstructionIntro()
 {
     showAll({&ctl("lbl_constructionMethods"), &ctl("lbl_textCM")});
-    addProgress(1000);
+    widenBar(1000);
 }
 
 void Form07::showAssignmentRows()
 {
     showAll({&ctl("lbl_facilities"), &ctl("lbl_locations"), &ctl("lbl_p")});
     for (Control* c : array(QStringLiteral("lbl_permutation"))) c->show();
-    addProgress(1000);
+    widenBar(1000);
 }
 
 void Form07::drawAssignments()
@@ -168,7 +154,7 @@ void Form07::drawAssignments()
         line.setEnds(a.x1, a.y1, a.x1, a.y1).show();
         frames(100, 0.5, [&](int i) {
             line.setX2(a.x1 + double(a.x2 - a.x1) / 100 * i).setY2(a.y1 + double(a.y2 - a.y1) / 100 * i);
-            addProgress(4);
+            widenBar(4);
         });
         ctl("lbl_permutation", a.facility - 1).setText(QString::number(a.location));
     }
@@ -177,48 +163,48 @@ void Form07::drawAssignments()
 void Form07::showCraft()
 {
     ctl("lbl_craft").show();
-    addProgress(1000);
+    widenBar(1000);
 }
 
 void Form07::showLimitedEnumeration()
 {
     showAll({&ctl("lbl_lem"), &ctl("lbl_textLEM")});
-    addProgress(1500);
+    widenBar(1500);
 }
 
 void Form07::typeBounds()
 {
     for (int k = 0; k < 4; ++k) {
         ctl("dot", k).show();
-        typeText(ctl("lbl_bound", k), kBounds[std::size_t(k)], 0.5, [this](int) { addProgress(12); });
+        typeText(ctl("lbl_bound", k), kBounds[std::size_t(k)], 0.5, [this](int) { widenBar(12); });
     }
-    setProgressWidth(kBarFull);
+    setBarWidth(kBarFull);
 }
 
 void Form07::hideAssignmentRows()
 {
     hideAll({&ctl("lbl_facilities"), &ctl("lbl_locations"), &ctl("lbl_p")});
     for (Control* c : array(QStringLiteral("lbl_permutation"))) c->hide();
-    addProgress(-1000);
+    widenBar(-1000);
 }
 
 void Form07::eraseAssignments()
 {
     for (Control* line : array(QStringLiteral("lines"))) line->hide();
     for (int k = 0; k < 8; ++k) ctl("lbl_permutation", k).setText(kEmptyBox);
-    addProgress(-3200);
+    widenBar(-3200);
 }
 
 void Form07::hideCraft()
 {
     ctl("lbl_craft").hide();
-    addProgress(-1000);
+    widenBar(-1000);
 }
 
 void Form07::hideLimitedEnumeration()
 {
     hideAll({&ctl("lbl_lem"), &ctl("lbl_textLEM")});
-    addProgress(-1500);
+    widenBar(-1500);
 }
 
 void Form07::hideBounds()
@@ -228,7 +214,7 @@ void Form07::hideBounds()
         // Cleared as well as hidden: the next pass types them again from empty captions.
         ctl("lbl_bound", k).hide().setText({});
     }
-    setProgressWidth(kBarBeforeBounds);
+    setBarWidth(kBarBeforeBounds);
 }
 
 } // namespace slides

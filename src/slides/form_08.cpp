@@ -97,32 +97,20 @@ void Form08::buildControls(Layout& L) const
     typedLabels(4, 5);
 }
 
-void Form08::runStep(int s)
+Script Form08::script()
 {
-    switch (s) {
-    case 1: showTabuSearch(); break;
-    case 2: typeTabuComponents(); break;
-    case 3: showSimulatedAnnealing(); break;
-    case 4: typeAnnealingAnalogy(); break;
-    default: break;
-    }
-}
-
-void Form08::undoStep(int s)
-{
-    switch (s) {
-    case 0: resetSlide(); break;
-    case 1: hideTabuComponents(); break;
-    case 2: hideSimulatedAnnealing(); break;
-    case 3: hideAnnealingAnalogy(); break;
-    default: break;
-    }
+    return {
+        {1, {[this] { showTabuSearch(); }, reset()}},
+        {2, {[this] { typeTabuComponents(); }, [this] { hideTabuComponents(); }}},
+        {3, {[this] { showSimulatedAnnealing(); }, [this] { hideSimulatedAnnealing(); }}},
+        {4, {[this] { typeAnnealingAnalogy(); }, [this] { hideAnnealingAnalogy(); }}},
+    };
 }
 
 void Form08::showTabuSearch()
 {
     showAll({&ctl("lbl_tabuSearch"), &ctl("lbl_textTS")});
-    addProgress(2500);
+    widenBar(2500);
 }
 
 void Form08::typeTabuComponents()
@@ -133,38 +121,38 @@ void Form08::typeTabuComponents()
 void Form08::showSimulatedAnnealing()
 {
     showAll({&ctl("lbl_simulatedAnnealing"), &ctl("lbl_textSA")});
-    addProgress(2500);
+    widenBar(2500);
 }
 
 void Form08::typeAnnealingAnalogy()
 {
     for (int k = 4; k < 6; ++k) typeCharacteristic(k, kAnnealingAnalogy[std::size_t(k - 4)], 12);
-    setProgressWidth(kBarFull);
+    setBarWidth(kBarFull);
 }
 
 void Form08::hideTabuComponents()
 {
     hideCharacteristics(0, 3);
     // Set, not subtracted: the bar stands 15 short of where the first step left it.
-    setProgressWidth(kBarAfterTabuSearch);
+    setBarWidth(kBarAfterTabuSearch);
 }
 
 void Form08::hideSimulatedAnnealing()
 {
     hideAll({&ctl("lbl_simulatedAnnealing"), &ctl("lbl_textSA")});
-    addProgress(-2500);
+    widenBar(-2500);
 }
 
 void Form08::hideAnnealingAnalogy()
 {
     hideCharacteristics(4, 5);
-    setProgressWidth(kBarBeforeAnalogy);
+    setBarWidth(kBarBeforeAnalogy);
 }
 
 void Form08::typeCharacteristic(int k, const QString& s, double perLetter)
 {
     ctl("dot", k).show();
-    typeText(ctl("lbl_characteristics", k), s, 0.5, [this, perLetter](int) { addProgress(perLetter); });
+    typeText(ctl("lbl_characteristics", k), s, 0.5, [this, perLetter](int) { widenBar(perLetter); });
 }
 
 void Form08::hideCharacteristics(int from, int to)

@@ -11,8 +11,7 @@ public:
 
 protected:
     void buildControls(platform::Layout& layout) const override;
-    void runStep(int s) override;
-    void undoStep(int s) override;
+    Script script() override;
 
 private:
     void showTabuSearch();

@@ -12,7 +12,7 @@
 
 namespace slides {
 
-std::unique_ptr<SlideForm> makeSlide(shell::Lecture& lecture, int n)
+std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
 {
     switch (n) {
     case 1: return std::make_unique<Form01>(lecture);

@@ -4,13 +4,14 @@
 
 namespace shell {
 class Lecture;
+class Slide;
 }
 
 namespace slides {
 
 class SlideForm;
 
-// Builds slide n (1..20).
-std::unique_ptr<SlideForm> makeSlide(shell::Lecture& lecture, int n);
+// Builds slide n (1..20): the lecture's slide factory.
+std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n);
 
 } // namespace slides

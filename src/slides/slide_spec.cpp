@@ -21,7 +21,6 @@ SlideSpec usual(int n, OleColor back, std::int16_t last, std::int16_t floor = -1
     s.floor = floor;
     s.nextRuns = {1, std::int16_t(last - 1)};
     s.backRuns = {0, std::int16_t(last - 2)};
-    s.backReset = 0;
     return s;
 }
 
@@ -37,7 +36,6 @@ std::array<SlideSpec, 20> buildTable()
     s1.floor = -1;
     s1.nextRuns = {-1, 4};
     s1.backRuns = {0, 3};
-    s1.hasBackReset = false;
     t[0] = s1;
 
     SlideSpec s2;
@@ -48,7 +46,6 @@ std::array<SlideSpec, 20> buildTable()
     s2.floor = -1;
     s2.nextRuns = {1, 1};
     s2.backRuns = {0, 0};
-    s2.backReset = 0;
     s2.resetsBar = false;
     t[1] = s2;
 
@@ -60,7 +57,6 @@ std::array<SlideSpec, 20> buildTable()
     s3.floor = -1;
     s3.nextRuns = {0, 5};
     s3.backRuns = {-1, 5};
-    s3.backReset = -1;
     t[2] = s3;
 
     SlideSpec s4;
@@ -71,7 +67,6 @@ std::array<SlideSpec, 20> buildTable()
     s4.floor = -1;
     s4.nextRuns = {0, 40};
     s4.backRuns = {-1, 39};
-    s4.backReset = -1;
     s4.furniture = {120, 9840, 9750, 10290, 9810, sys::WindowText};
     t[3] = s4;
 
@@ -93,6 +88,33 @@ std::array<SlideSpec, 20> buildTable()
     t[17] = usual(18, 0x0000A0FFu, 32);
     t[18] = usual(19, sys::InactiveTitleBar, 25);
     t[19] = usual(20, col::Green, 9);
+
+    const QString heuristics = QStringLiteral("Ευρετικές μέθοδοι (heuristics)");
+    const QString titles[20] = {
+        QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Εισαγωγή"),
+        QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Εφαρμογές"),
+        QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Διατυπώσεις"),
+        QStringLiteral("Μέθοδοι εύρεσης της ακριβούς λύσης (exact solution methods)"),
+        QStringLiteral("Μέθοδοι εύρεσης της ακριβούς λύσης (exact solution methods)"),
+        heuristics + QStringLiteral(" - Τοπική αναζήτηση"),
+        heuristics,
+        heuristics,
+        heuristics + QStringLiteral(" - Γενετικοί αλγόριθμοι"),
+        heuristics + QStringLiteral(" - Συστήματα μυρμηγκιών"),
+        heuristics,
+        heuristics + QStringLiteral(" - GRASP"),
+        QStringLiteral("Απληστία εισόδου (greedy in) - Απληστία εξόδου (greedy out)"),
+        QStringLiteral("Αναπαράσταση των δεδομένων του προβλήματος"),
+        QStringLiteral("Σημασία των στοιχείων του πίνακα C"),
+        QStringLiteral("Το QAP ως n^2 LAP"),
+        QStringLiteral("Η απληστία εξόδου ως μια maxmin μέθοδος"),
+        QStringLiteral("Σπειροειδής διάσχιση"),
+        QStringLiteral("Περιγραφή του αλγορίθμου"),
+        QStringLiteral("Αριθμητικά αποτελέσματα"),
+    };
+    for (std::size_t i = 0; i < 20; ++i) t[i].title = titles[i];
+    // Slide 7 reached by previous-slide names the construction methods.
+    t[6].titleByPrevious = heuristics + QStringLiteral(" - Κατασκευαστικές μέθοδοι (construction methods - CM)");
 
     // Furniture exceptions and the white footers on dark slides.
     t[5].furniture.footerLeft = 10290;

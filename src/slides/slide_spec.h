@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <QString>
+
 #include "platform/colors.h"
 
 namespace slides {
@@ -22,18 +24,17 @@ struct StepRange {
     bool contains(int s) const { return s >= from && s <= to; }
 };
 
-// What the deck knows of every slide: its colour, furniture and counter table.
+// What the deck knows of every slide: its title, colour, furniture and counter table.
 struct SlideSpec {
     int number = 0;
+    QString title;            // the title strip text
+    QString titleByPrevious;  // the text when previous-slide reaches it, where it differs
     platform::OleColor background = 0;
     std::int16_t start = 0;  // the counter after the on-load reset
     std::int16_t last = 0;   // the clamp of next-step
     std::int16_t floor = 0;  // the clamp of previous-step
     StepRange nextRuns;      // values at which next-step runs an animation
     StepRange backRuns;      // values at which previous-step restores
-    // The value at which previous-step runs the on-load reset in place, if any.
-    std::int16_t backReset = 0;
-    bool hasBackReset = true;
     bool resetsBar = true;   // whether the on-load reset sets the bar to its reset width
     Furniture furniture;
 };

@@ -1,3 +1,4 @@
+#include "slides/registry.h"
 #include "lecture_fixture.h"
 
 #include <QTextStream>
@@ -6,7 +7,7 @@
 
 using namespace platform;
 
-LectureTest::LectureTest() : lecture(std::make_unique<shell::RecordingDesktop>()), pacer(lecture.screen())
+LectureTest::LectureTest() : lecture(std::make_unique<shell::RecordingDesktop>(), slides::makeSlide), pacer(lecture.screen())
 {
     lecture.screen().setPacer(&pacer);
     lecture.start();

@@ -51,7 +51,7 @@ protected:
     shell::ManipulateForms& deck() { return lecture.forms(); }
     shell::FormMain& main() { return lecture.main(); }
     shell::RecordingDesktop& desktop();
-    slides::SlideForm& slide(int n) { return lecture.slide(n); }
+    slides::SlideForm& slide(int n) { return static_cast<slides::SlideForm&>(lecture.slide(n)); }
     QString title() { return main().ctl("lbl_formTitle").text(); }
 
     void key(int vk) { screen().deliver(platform::InputEvent::key(vk)); }

@@ -4,8 +4,9 @@
 #include <QTextStream>
 
 #include "platform/control.h"
+#include "platform/fonts.h"
 
-namespace render {
+namespace fonts {
 
 // The face a design font name is drawn with: Times New Roman as Liberation Serif (the same
 // metrics, so texts wrap where they were designed to), MS Sans Serif as Liberation Sans.
@@ -19,4 +20,4 @@ QFont twipFont(const platform::Font& f);
 // Returns true when every face is present.
 bool checkFonts(QTextStream& err);
 
-} // namespace render
+} // namespace fonts

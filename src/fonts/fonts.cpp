@@ -1,10 +1,10 @@
-#include "render/fonts.h"
+#include "fonts/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
-namespace render {
+namespace fonts {
 
 QString faceFor(const QString& designName)
 {
@@ -48,4 +48,4 @@ bool checkFonts(QTextStream& err)
     return all;
 }
 
-} // namespace render
+} // namespace fonts
