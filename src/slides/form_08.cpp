@@ -42,10 +42,9 @@ constexpr int kBarAfterTabuSearch = 2500;
 constexpr int kBarBeforeAnalogy = 6905;
 
 // Black Times New Roman text on the light background.
-Control& text(Control& c, double size, bool bold = false)
-{
-    return c.setOpaque(false).setForeColor(col::Black).setFont(kTimes, size, bold);
-}
+const Look kHeading{.size = 20.25, .bold = true, .colour = col::Black, .align = Align::Center};
+const Look kParagraph{.size = 18, .colour = col::Black};
+const Look kItemText{.size = 15.75, .colour = col::Black};
 
 } // namespace
 
@@ -54,8 +53,7 @@ Form08::Form08(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(8)) {}
 void Form08::buildControls(Layout& L) const
 {
     text(L.label("lbl_tabuSearch", 1305, -30, 10545, 555, QStringLiteral("Ταμπού αναζήτηση (tabu search - TS)")),
-         20.25, true)
-        .setAlignment(Align::Center);
+         kHeading);
     text(L.label("lbl_textTS", 240, 510, 12615, 2505,
                  QStringLiteral("Στην ταμπού αναζήτηση η βασική ιδέα είναι ο περιορισμός των κατευθύνσεων "
                                 "αναζήτησης σε κάθε βήμα της επανάληψης, ώστε να επιτευχθεί η εύρεση καλής λύσης με "
@@ -63,28 +61,24 @@ void Form08::buildControls(Layout& L) const
                                 "υπολογίσει τις πιο υποσχόμενες κατευθύνσεις αναζήτησης. Με τον τρόπο αυτό όχι μόνο "
                                 "η τοπικότητα της γειτονιάς, αλλά και η μνήμη της μεθόδου καθοδηγούν την "
                                 "αναζήτηση.")),
-         18);
+         kParagraph);
     const auto dots = [&L](int from, int to) {
         for (int k = from; k <= to; ++k) {
             const Item& it = kItems[std::size_t(k)];
-            L.shape({"dot", k}, ShapeType::Circle, it.dotLeft, it.dotTop, 225, 225)
-                .setBorderStyle(border::None)
-                .setFillStyle(fill::Solid)
-                .setFillColor(col::Black);
+            bullet(L.shape({"dot", k}, ShapeType::Circle, it.dotLeft, it.dotTop, 225, 225), col::Black);
         }
     };
     const auto typedLabels = [&L](int from, int to) {
         for (int k = from; k <= to; ++k) {
             const Item& it = kItems[std::size_t(k)];
-            text(L.label({"lbl_characteristics", k}, it.left, it.top, it.width, it.height), 15.75);
+            text(L.label({"lbl_characteristics", k}, it.left, it.top, it.width, it.height), kItemText);
         }
     };
     dots(0, 3);
     typedLabels(0, 3);
     text(L.label("lbl_simulatedAnnealing", 1305, 4800, 10545, 555,
                  QStringLiteral("Προσομοίωση ισχυροποίησης (simulated annealing - SA)")),
-         20.25, true)
-        .setAlignment(Align::Center);
+         kHeading);
     text(L.label("lbl_textSA", 300, 5400, 12615, 2505,
                  QStringLiteral("Είναι μια μέθοδος τοπικής αναζήτησης, η οποία αξιοποιεί την αναλογία που υπάρχει "
                                 "μεταξύ των προβλημάτων συνδυαστικής βελτιστοποίησης και των προβλημάτων της "
@@ -92,70 +86,44 @@ void Form08::buildControls(Layout& L) const
                                 "εφαρμοζόμενος για την προσομοίωση της συμπεριφοράς φυσικών συστημάτων υψηλής "
                                 "ενέργειας, μπορεί να χρησιμοποιηθεί ως ευριστική μέθοδος για την επίλυση "
                                 "συνδιαστικών προβλημάτων βελτιστοποίησης.")),
-         18);
+         kParagraph);
     dots(4, 5);
     typedLabels(4, 5);
 }
 
+// Step 1: the tabu search heading and paragraph; 2: its four components typed; 3: the annealing
+// heading and paragraph; 4: the two correspondences of its analogy typed, the bar then full.
 Script Form08::script()
 {
     return {
-        {1, {[this] { showTabuSearch(); }, reset()}},
-        {2, {[this] { typeTabuComponents(); }, [this] { hideTabuComponents(); }}},
-        {3, {[this] { showSimulatedAnnealing(); }, [this] { hideSimulatedAnnealing(); }}},
-        {4, {[this] { typeAnnealingAnalogy(); }, [this] { hideAnnealingAnalogy(); }}},
+        {1, reveal({"lbl_tabuSearch", "lbl_textTS"}, widen(2500), reset())},
+        {2, {[this] { typeItems(0, kTabuComponents, 15); },
+             [this] {
+                 hideItems(0, 3);
+                 setBarWidth(kBarAfterTabuSearch);  // set, not narrowed: 15 short of where step 1 left it
+             }}},
+        {3, reveal({"lbl_simulatedAnnealing", "lbl_textSA"}, widen(2500))},
+        {4, {[this] {
+                 typeItems(4, kAnnealingAnalogy, 12);
+                 setBarWidth(kBarFull);
+             },
+             [this] {
+                 hideItems(4, 5);
+                 setBarWidth(kBarBeforeAnalogy);
+             }}},
     };
 }
 
-void Form08::showTabuSearch()
+template <std::size_t N>
+void Form08::typeItems(int first, const std::array<QString, N>& texts, double barPerLetter)
 {
-    showAll({&ctl("lbl_tabuSearch"), &ctl("lbl_textTS")});
-    widenBar(2500);
+    for (std::size_t i = 0; i < N; ++i) {
+        const int k = first + int(i);
+        typeBullet(ctl("dot", k), ctl("lbl_characteristics", k), texts[i], barPerLetter);
+    }
 }
 
-void Form08::typeTabuComponents()
-{
-    for (int k = 0; k < 4; ++k) typeCharacteristic(k, kTabuComponents[std::size_t(k)], 15);
-}
-
-void Form08::showSimulatedAnnealing()
-{
-    showAll({&ctl("lbl_simulatedAnnealing"), &ctl("lbl_textSA")});
-    widenBar(2500);
-}
-
-void Form08::typeAnnealingAnalogy()
-{
-    for (int k = 4; k < 6; ++k) typeCharacteristic(k, kAnnealingAnalogy[std::size_t(k - 4)], 12);
-    setBarWidth(kBarFull);
-}
-
-void Form08::hideTabuComponents()
-{
-    hideCharacteristics(0, 3);
-    // Set, not subtracted: the bar stands 15 short of where the first step left it.
-    setBarWidth(kBarAfterTabuSearch);
-}
-
-void Form08::hideSimulatedAnnealing()
-{
-    hideAll({&ctl("lbl_simulatedAnnealing"), &ctl("lbl_textSA")});
-    widenBar(-2500);
-}
-
-void Form08::hideAnnealingAnalogy()
-{
-    hideCharacteristics(4, 5);
-    setBarWidth(kBarBeforeAnalogy);
-}
-
-void Form08::typeCharacteristic(int k, const QString& s, double perLetter)
-{
-    ctl("dot", k).show();
-    typeText(ctl("lbl_characteristics", k), s, 0.5, [this, perLetter](int) { widenBar(perLetter); });
-}
-
-void Form08::hideCharacteristics(int from, int to)
+void Form08::hideItems(int from, int to)
 {
     for (int k = from; k <= to; ++k) {
         ctl("dot", k).hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -14,18 +16,11 @@ protected:
     Script script() override;
 
 private:
-    void showTabuSearch();
-    void typeTabuComponents();
-    void showSimulatedAnnealing();
-    void typeAnnealingAnalogy();
-
-    void hideTabuComponents();
-    void hideSimulatedAnnealing();
-    void hideAnnealingAnalogy();
-
-    // Shows dot(k) and types text into lbl_characteristics(k), widening the bar per letter.
-    void typeCharacteristic(int k, const QString& text, double perLetter);
-    void hideCharacteristics(int from, int to);
+    // Shows dot(k) and types texts[k - first] into lbl_characteristics(k) for each text, the bar
+    // widening by barPerLetter after every letter.
+    template <std::size_t N>
+    void typeItems(int first, const std::array<QString, N>& texts, double barPerLetter);
+    void hideItems(int from, int to);
 };
 
 } // namespace slides
