@@ -25,7 +25,7 @@ struct Point {
     int x = 0, y = 0;
 };
 
-// The thumbnail corner of a slide, derived from its window name ("form_01" ... "form_20"):
+// The thumbnail corner of a slide, derived from its window name ("form_" and two digits):
 // the last two characters give the number n and the row k = n mod 10 (10 for 0); compared as
 // text with "10" they give the column.
 Point thumbnailOf(const QString& formName);
