@@ -11,7 +11,7 @@ PACKAGES = g++ cmake make pkg-config \
            qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxkbcommon-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-liberation fonts-liberation2 fontconfig \
-           xvfb xauth xdotool
+           xvfb xauth xdotool poppler-utils
 
 .PHONY: all setup configure build run test bench clean formula-tools
 

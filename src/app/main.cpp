@@ -9,13 +9,15 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
-#include "slides/registry.h"
 #include "app/desktop_x11.h"
+#include "app/handout.h"
+#include "app/options.h"
 #include "app/lecture_window.h"
 #include "app/real_pacer.h"
 #include "fonts/fonts.h"
 #include "render/qt_env.h"
 #include "shell/lecture.h"
+#include "slides/registry.h"
 
 namespace {
 
@@ -31,12 +33,44 @@ void onSignal(int)
 
 int main(int argc, char** argv)
 {
-    render::prepareQtEnvironment(false);
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const app::ParsedOptions parsed = app::parseOptions(args);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parsed.error.isEmpty()) {
+        err << "qap-lecture: " << parsed.error << '\n';
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.help) {
+        out << app::usage();
+        return 0;
+    }
+
+    // The handout needs no display: it paints offscreen.
+    render::prepareQtEnvironment(options.handout.has_value());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qap-lecture"));
-
-    QTextStream err(stderr);
     fonts::checkFonts(err);
+
+    if (options.handout) return app::writeHandout(*options.handout, out, err);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (options.listScreens) {
+        for (qsizetype i = 0; i < screens.size(); ++i) {
+            const QRect g = screens[i]->geometry();
+            out << i + 1 << ": " << screens[i]->name() << ' ' << g.width() << 'x' << g.height() << " at " << g.x() << ','
+                << g.y() << (screens[i] == QGuiApplication::primaryScreen() ? " (primary)" : "") << '\n';
+        }
+        return 0;
+    }
+    for (const std::optional<int>& n : {options.screen, options.consoleScreen})
+        if (n && *n > screens.size()) {
+            err << "qap-lecture: " << (n == options.screen ? "--screen " : "--console ") << *n << ": there "
+                << (screens.size() == 1 ? "is 1 screen" : QStringLiteral("are %1 screens").arg(screens.size()))
+                << " (see --list-screens)\n";
+            return 2;
+        }
 
     shell::Lecture lecture(std::make_unique<app::X11Desktop>(), slides::makeSlide);
     app::LectureWindow window(lecture);
@@ -60,8 +94,17 @@ int main(int argc, char** argv)
     }
 
     lecture.start();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->geometry());
-    window.showFullScreen();
+    if (options.window) {
+        window.resize(*options.window);
+        window.show();
+    } else {
+        QScreen* screen = options.screen ? screens[*options.screen - 1] : QGuiApplication::primaryScreen();
+        if (screen) {
+            window.setScreen(screen);
+            window.setGeometry(screen->geometry());
+        }
+        window.showFullScreen();
+    }
     window.activateWindow();
     window.setFocus();
     const int code = app.exec();
