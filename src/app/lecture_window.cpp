@@ -25,6 +25,7 @@ LectureWindow::LectureWindow(shell::Lecture& lecture) : lecture_(lecture)
 void LectureWindow::paintIfChanged()
 {
     if (lecture_.screen().revision() != paintedRevision_ && isVisible()) repaint();
+    if (paintFollower_) paintFollower_();
 }
 
 void LectureWindow::paintEvent(QPaintEvent*)
@@ -52,6 +53,7 @@ void LectureWindow::deliver(const InputEvent& e)
 void LectureWindow::keyPressEvent(QKeyEvent* e)
 {
     const int vk = virtualKeyFor(e->key(), e->text());
+    if (vk && inputObserver_) inputObserver_();
     if (vk) deliver(InputEvent::key(vk));
     e->accept();
 }
@@ -74,6 +76,7 @@ void LectureWindow::mousePressEvent(QMouseEvent* e)
             return;
         }
     }
+    if (inputObserver_) inputObserver_();
     deliver(InputEvent::press(x, y));
 }
 

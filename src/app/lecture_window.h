@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QWidget>
 
 #include "shell/lecture.h"
@@ -16,6 +18,10 @@ public:
     void paintIfChanged();
     // Delivers input; quits the application once the shutdown has run.
     void deliver(const platform::InputEvent& e);
+    // Told of every key and press the presenter gives this window.
+    void setInputObserver(std::function<void()> f) { inputObserver_ = std::move(f); }
+    // Run whenever this window checks for a frame to paint (a second view of the same model).
+    void setPaintFollower(std::function<void()> f) { paintFollower_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -26,6 +32,8 @@ protected:
 private:
     shell::Lecture& lecture_;
     std::uint64_t paintedRevision_ = ~std::uint64_t(0);
+    std::function<void()> inputObserver_;
+    std::function<void()> paintFollower_;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 
+#include "app/console_window.h"
 #include "app/desktop_x11.h"
 #include "app/handout.h"
 #include "app/options.h"
@@ -74,6 +75,12 @@ int main(int argc, char** argv)
 
     shell::Lecture lecture(std::make_unique<app::X11Desktop>(), slides::makeSlide);
     app::LectureWindow window(lecture);
+    std::unique_ptr<app::ConsoleWindow> console;
+    if (options.console) {
+        console = std::make_unique<app::ConsoleWindow>(lecture, window);
+        window.setInputObserver([&console] { console->inputSeen(); });
+        window.setPaintFollower([&console] { console->paintIfChanged(); });
+    }
     app::RealPacer pacer([&window] { window.paintIfChanged(); });
     lecture.screen().setPacer(&pacer);
 
@@ -104,6 +111,21 @@ int main(int argc, char** argv)
             window.setGeometry(screen->geometry());
         }
         window.showFullScreen();
+    }
+    if (console) {
+        // On the screen asked for, else on another screen than the lecture's, else in a window.
+        QScreen* lectureScreen = window.screen();
+        QScreen* target = options.consoleScreen ? screens[*options.consoleScreen - 1] : nullptr;
+        if (!target)
+            for (QScreen* s : screens)
+                if (s != lectureScreen) target = s;
+        if (target && target != lectureScreen) {
+            console->setScreen(target);
+            console->setGeometry(target->availableGeometry());
+            console->showFullScreen();
+        } else {
+            console->show();
+        }
     }
     window.activateWindow();
     window.setFocus();

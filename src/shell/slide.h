@@ -24,6 +24,10 @@ public:
     // The title strip text when the slide is opened by a click or a slide key; previous-slide may
     // give a slide another title.
     virtual QString title(bool reachedByPrevious = false) const = 0;
+    // The counter's last value, and the name of the step the counter stands on ("" where the
+    // slide gives none).
+    virtual int lastStep() const = 0;
+    virtual QString stepName() const { return {}; }
     // Next-step and previous-step.
     virtual void nextProcedure() = 0;
     virtual void reverseProcedure() = 0;

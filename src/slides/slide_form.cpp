@@ -29,6 +29,13 @@ QString SlideForm::title(bool reachedByPrevious) const
     return reachedByPrevious && !spec_.titleByPrevious.isEmpty() ? spec_.titleByPrevious : spec_.title;
 }
 
+QString SlideForm::stepName() const
+{
+    if (!script_) return {};
+    const auto row = script_->find(step_);
+    return row == script_->end() ? QString() : row->second.name;
+}
+
 void SlideForm::buildLayout(Layout& L) const
 {
     buildControls(L);

@@ -24,6 +24,7 @@ namespace slides {
 struct Step {
     std::function<void()> forward;
     std::function<void()> back;
+    QString name = {};  // what the step shows, for the presenter's console
 };
 
 // A slide's script: its rows by step value.
@@ -48,6 +49,8 @@ public:
     std::int16_t step() const { return step_; }
     std::optional<int> stepValue() const override { return step_; }
     QString title(bool reachedByPrevious = false) const override;
+    int lastStep() const override { return spec_.last; }
+    QString stepName() const override;
 
     // Next-step: the counter moves up to its last value and the new value's row runs forward;
     // at the last value nothing runs.
