@@ -244,7 +244,9 @@ TEST_F(Counter, EverySlideHasItsTitleAndSlideSevenASecondGoingBack)
     };
     for (const auto& [n, t] : titles) {
         EXPECT_EQ(slide(n).title(), t) << "slide " << n;
-        if (n != 7) EXPECT_EQ(slide(n).title(true), t) << "slide " << n;
+        if (n != 7) {
+            EXPECT_EQ(slide(n).title(true), t) << "slide " << n;
+        }
     }
     EXPECT_EQ(slide(7).title(true),
               "Ευρετικές μέθοδοι (heuristics) - Κατασκευαστικές μέθοδοι (construction methods - CM)");
