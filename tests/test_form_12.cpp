@@ -134,7 +134,7 @@ TEST_F(Slide12, BarWidthAfterEveryStepForwardAndBack)
         ASSERT_EQ(step(), k);
         EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
     }
-    nextStep();  // the idle end, 41 over the full width as the slide always had it
+    nextStep();  // the idle end; the bar stays 16 past the full width of 10125
     EXPECT_EQ(step(), 14);
     nextStep();
     EXPECT_EQ(step(), 14);

@@ -128,7 +128,7 @@ TEST_F(Slide13, BarWidthAfterEveryStepForwardAndBack)
         ASSERT_EQ(step(), k);
         EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
     }
-    nextStep();  // the idle end, 18 over the full width as the slide always had it
+    nextStep();  // the idle end; the bar stays 18 past the full width of 10125
     nextStep();
     EXPECT_EQ(step(), 13);
     EXPECT_EQ(bar(), 10143);
