@@ -11,6 +11,7 @@
 #include "slides/form_12.h"
 #include "slides/form_13.h"
 #include "slides/form_16.h"
+#include "slides/form_17.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -29,6 +30,7 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 12: return std::make_unique<Form12>(lecture);
     case 13: return std::make_unique<Form13>(lecture);
     case 16: return std::make_unique<Form16>(lecture);
+    case 17: return std::make_unique<Form17>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
