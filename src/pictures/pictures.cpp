@@ -5,6 +5,7 @@
 #include "pictures/form_05.h"
 #include "pictures/form_06.h"
 #include "pictures/form_12.h"
+#include "pictures/form_17.h"
 
 namespace pictures {
 
@@ -18,6 +19,12 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_05/image_tree_red"), form05::drawTreeRed},
         {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
         {QStringLiteral("form_12/image_48red"), form12::drawRed48},
+        {QStringLiteral("form_17/Image1"), form17::drawTick},
+        {QStringLiteral("form_17/Image2"), form17::drawTick},
+        {QStringLiteral("form_17/Image3"), form17::drawCross},
+        {QStringLiteral("form_17/Image4"), form17::drawTick},
+        {QStringLiteral("form_17/Image5"), form17::drawTick},
+        {QStringLiteral("form_17/Image6"), form17::drawTick},
     };
     return t;
 }

@@ -10,6 +10,8 @@
 #include "slides/form_08.h"
 #include "slides/form_12.h"
 #include "slides/form_13.h"
+#include "slides/form_16.h"
+#include "slides/form_17.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -27,6 +29,8 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 8: return std::make_unique<Form08>(lecture);
     case 12: return std::make_unique<Form12>(lecture);
     case 13: return std::make_unique<Form13>(lecture);
+    case 16: return std::make_unique<Form16>(lecture);
+    case 17: return std::make_unique<Form17>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
