@@ -70,6 +70,25 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
         {{8, 1}, {"lbl_progress_bar"}},
     };
+    // Slide 18 (see below) adds its own.
+}
+
+// Slide 18: a cell made transparent again keeps its colour, unseen (the submatrix's blue up to
+// step 10, the grid's orange and black from step 15); undoing a fixing step leaves its numbers
+// unwritten; the ways back from steps 3, 19 and 21 take more off the bar than they added; the
+// permutation labels keep the finished permutation one step longer.
+std::set<QString> slide18Quirks(int k)
+{
+    std::set<QString> names;
+    const auto cells = [&](int from, int to) {
+        for (int m = from; m <= to; ++m) names.insert(QStringLiteral("lbl_LAP(%1)").arg(m));
+    };
+    if (k >= 1 && k <= 10) cells(0, 24);
+    if (k >= 15 && k <= 26) cells(35, 59);
+    if (k == 2 || k == 18 || k == 20) names.insert(QStringLiteral("lbl_progress_bar"));
+    if (k == 28) names.insert(QStringLiteral("lbl_permutation(0)"));
+    if (k == 30) names.insert(QStringLiteral("lbl_permutation(1)"));
+    return names;
 }
 
 QString without(const QString& snap, const std::set<QString>& names)
@@ -158,7 +177,8 @@ TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
         }
         ASSERT_TRUE(shown.count(k));
         const auto quirk = q.find({n, k});
-        const std::set<QString> skip = quirk == q.end() ? std::set<QString>{} : quirk->second;
+        const std::set<QString> skip =
+            n == 18 ? slide18Quirks(k) : quirk == q.end() ? std::set<QString>{} : quirk->second;
         EXPECT_EQ(without(shownSnapshot(s), skip), without(shown[k], skip));
     }
     // Clamped at the floor.

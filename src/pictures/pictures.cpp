@@ -6,6 +6,7 @@
 #include "pictures/form_06.h"
 #include "pictures/form_12.h"
 #include "pictures/form_17.h"
+#include "pictures/form_18.h"
 
 namespace pictures {
 
@@ -25,6 +26,7 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_17/Image4"), form17::drawTick},
         {QStringLiteral("form_17/Image5"), form17::drawTick},
         {QStringLiteral("form_17/Image6"), form17::drawTick},
+        {QStringLiteral("form_18/image_design"), form18::drawDesign},
     };
     return t;
 }
