@@ -5,6 +5,7 @@
 #include "pictures/form_05.h"
 #include "pictures/form_06.h"
 #include "pictures/form_09.h"
+#include "pictures/form_10.h"
 
 namespace pictures {
 
@@ -18,6 +19,7 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_05/image_tree_red"), form05::drawTreeRed},
         {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
         {QStringLiteral("form_09/image_population"), drawPopulation},
+        {QStringLiteral("form_10/arrow"), drawDoubleArrow},
     };
     return t;
 }
