@@ -6,6 +6,7 @@
 #include "pictures/form_06.h"
 #include "pictures/form_09.h"
 #include "pictures/form_10.h"
+#include "pictures/form_11.h"
 
 namespace pictures {
 
@@ -20,6 +21,7 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
         {QStringLiteral("form_09/image_population"), drawPopulation},
         {QStringLiteral("form_10/arrow"), drawDoubleArrow},
+        {QStringLiteral("form_11/image_hopfield"), drawHopfieldNetwork},
     };
     return t;
 }

@@ -10,6 +10,7 @@
 #include "slides/form_08.h"
 #include "slides/form_09.h"
 #include "slides/form_10.h"
+#include "slides/form_11.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -27,6 +28,7 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 8: return std::make_unique<Form08>(lecture);
     case 9: return std::make_unique<Form09>(lecture);
     case 10: return std::make_unique<Form10>(lecture);
+    case 11: return std::make_unique<Form11>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
