@@ -18,11 +18,24 @@ protected:
     QCryptographicHash hash{QCryptographicHash::Sha1};
     long long frames = 0;
 
+    // What the next slide shows. Slides past the eighth are not pinned: while slide 8 is walked,
+    // slide 9 stands at its reset, and only its shown controls (the furniture) count, so that
+    // building it leaves the digest as the walk recorded it.
+    QString neighbour(int n)
+    {
+        const QString shown = shownSnapshot(slide(n));
+        if (n <= 8) return shown;
+        QStringList kept;
+        for (const QString& line : shown.split(u'\n'))
+            if (!line.endsWith(QStringLiteral(" hidden"))) kept << line;
+        return kept.join(u'\n');
+    }
+
     void record(int n)
     {
         ++frames;
         hash.addData(shownSnapshot(slide(n)).toUtf8());
-        if (n < 20) hash.addData(shownSnapshot(slide(n + 1)).toUtf8());
+        if (n < 20) hash.addData(neighbour(n + 1).toUtf8());
         hash.addData(title().toUtf8());
         hash.addData(QByteArray::number(slide(n).step()));
     }

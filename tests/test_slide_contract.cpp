@@ -69,6 +69,12 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
         {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
         {{8, 1}, {"lbl_progress_bar"}},
+        // Slide 10's way back to its first step sets the bar 15 short as well.
+        {{10, 1}, {"lbl_progress_bar"}},
+        // Slide 11's way back to its second step sets the bar 15 short, and the step back to the
+        // first counts from there.
+        {{11, 2}, {"lbl_progress_bar"}},
+        {{11, 1}, {"lbl_progress_bar"}},
     };
     // Slide 18 (see below) adds its own.
 }

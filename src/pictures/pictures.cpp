@@ -7,6 +7,9 @@
 #include "pictures/form_12.h"
 #include "pictures/form_17.h"
 #include "pictures/form_18.h"
+#include "pictures/form_09.h"
+#include "pictures/form_10.h"
+#include "pictures/form_11.h"
 
 namespace pictures {
 
@@ -27,6 +30,9 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_17/Image5"), form17::drawTick},
         {QStringLiteral("form_17/Image6"), form17::drawTick},
         {QStringLiteral("form_18/image_design"), form18::drawDesign},
+        {QStringLiteral("form_09/image_population"), drawPopulation},
+        {QStringLiteral("form_10/arrow"), drawDoubleArrow},
+        {QStringLiteral("form_11/image_hopfield"), drawHopfieldNetwork},
     };
     return t;
 }

@@ -13,6 +13,9 @@
 #include "slides/form_16.h"
 #include "slides/form_17.h"
 #include "slides/form_18.h"
+#include "slides/form_09.h"
+#include "slides/form_10.h"
+#include "slides/form_11.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -33,6 +36,9 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 16: return std::make_unique<Form16>(lecture);
     case 17: return std::make_unique<Form17>(lecture);
     case 18: return std::make_unique<Form18>(lecture);
+    case 9: return std::make_unique<Form09>(lecture);
+    case 10: return std::make_unique<Form10>(lecture);
+    case 11: return std::make_unique<Form11>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }

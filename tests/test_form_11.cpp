@@ -1,0 +1,192 @@
+#include <array>
+#include <set>
+#include <vector>
+
+#include <QImage>
+
+#include "lecture_fixture.h"
+#include "render/render.h"
+
+using namespace platform;
+
+namespace {
+
+// The bar after each step 0 ... 5 on the first pass forward, and on the way back from the end:
+// the way back to step 2 sets 4000, and the step back to 1 narrows from there.
+constexpr std::array<int, 6> kBarForward = {15, 2015, 4015, 7115, 9115, 10125};
+constexpr std::array<int, 6> kBarBack = {15, 2000, 4000, 7115, 9115, 10125};
+
+const std::array<QString, 3> kPoints = {
+    QStringLiteral("οι νευρώνες αναπαριστούνται από μία δομή πίνακα"),
+    QStringLiteral("η συνάρτηση ενέργειας επιλέγεται έτσι ώστε η μικρότερη τιμή της να αντιστοιχεί στο ολικό "
+                   "ελάχιστο της αντικειμενικής συνάρτησης του προβλήματος"),
+    QStringLiteral("εισαγωγή επιπρόσθετων όρων στη συνάρτηση ενέργειας, οι οποίοι θα \"τιμωρούν\" την παράβαση "
+                   "των περιορισμών του προβλήματος"),
+};
+
+} // namespace
+
+class Slide11 : public LectureTest {
+protected:
+    Slide11() { open(11); }
+    slides::SlideForm& form() { return slide(11); }
+    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    int bar() { return c("lbl_progress_bar").width(); }
+    int step() { return form().step(); }
+    std::set<QString> visibleNames()
+    {
+        std::set<QString> names;
+        for (const auto& ctl : form().controls())
+            if (ctl->visible()) names.insert(ctl->displayName());
+        for (const char* f : {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front", "txt_footer", "Line1", "Line2"})
+            EXPECT_EQ(names.erase(QString::fromLatin1(f)), 1u) << f;
+        return names;
+    }
+
+    // Step 3 wait by wait: the typed captions of the visible labels joined, and the bar.
+    std::vector<std::pair<QString, int>> watchTyping()
+    {
+        std::vector<std::pair<QString, int>> seen;
+        const auto watcher = watch([&] {
+            QString all;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(c("dot", k).visible(), c("lbl_characteristics", k).visible()) << "dot " << k;
+                if (c("lbl_characteristics", k).visible()) all += c("lbl_characteristics", k).text();
+            }
+            seen.emplace_back(all, bar());
+        });
+        nextStep();
+        return seen;
+    }
+};
+
+TEST_F(Slide11, OpensWithItsTitle)
+{
+    EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
+}
+
+TEST_F(Slide11, BarWidthAfterEveryStepForwardAndBack)
+{
+    for (int k = 1; k <= 5; ++k) {
+        nextStep();
+        ASSERT_EQ(step(), k);
+        EXPECT_EQ(bar(), kBarForward[std::size_t(k)]) << "forward to " << k;
+    }
+    nextStep();
+    nextStep();
+    EXPECT_EQ(step(), 6);
+    previousStep();  // back to 5 runs nothing
+    EXPECT_EQ(bar(), 10125);
+    for (int k = 4; k >= 0; --k) {
+        previousStep();
+        ASSERT_EQ(step(), k);
+        EXPECT_EQ(bar(), kBarBack[std::size_t(k)]) << "back to " << k;
+    }
+    previousStep();
+    EXPECT_EQ(step(), -1);
+    EXPECT_EQ(bar(), 15);
+}
+
+TEST_F(Slide11, ASecondPassAfterGoingBackToTheHopfieldStepEndsShortOfTheFullWidth)
+{
+    steps(5);
+    backSteps(3);
+    ASSERT_EQ(step(), 2);
+    EXPECT_EQ(bar(), 4000);
+    const std::array<int, 6> again = {0, 0, 4000, 7100, 9100, 10110};
+    for (int k = 3; k <= 5; ++k) {
+        nextStep();
+        EXPECT_EQ(bar(), again[std::size_t(k)]) << "forward again to " << k;
+    }
+}
+
+TEST_F(Slide11, TheThreePointsAreTypedLetterByLetterFromTheirOwnCaptions)
+{
+    QString joined;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(c("lbl_characteristics", k).text(), kPoints[std::size_t(k)]) << "the design caption";
+        joined += kPoints[std::size_t(k)];
+    }
+    ASSERT_EQ(joined.size(), 310);
+    steps(2);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        const auto seen = watchTyping();
+        ASSERT_EQ(seen.size(), 310u);
+        for (std::size_t j = 0; j < seen.size(); ++j) {
+            ASSERT_EQ(seen[j].first, joined.left(qsizetype(j + 1))) << "wait " << j + 1;
+            ASSERT_EQ(seen[j].second, (pass == 0 ? 4015 : 4000) + 10 * int(j + 1)) << "wait " << j + 1;
+        }
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(c("lbl_characteristics", k).text(), kPoints[std::size_t(k)]);
+        previousStep();  // back to 2: hidden, each caption whole again for the next pass
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FALSE(c("lbl_characteristics", k).visible());
+            EXPECT_FALSE(c("dot", k).visible());
+        }
+    }
+}
+
+TEST_F(Slide11, WhatEachStepShowsAndItsWayBackHides)
+{
+    const std::vector<std::set<QString>> added = {
+        {},
+        {"lbl_neuralNetworks", "lbl_textNN"},
+        {"lbl_hopfield", "image_hopfield"},
+        {"dot(0)", "dot(1)", "dot(2)", "lbl_characteristics(0)", "lbl_characteristics(1)", "lbl_characteristics(2)"},
+        {"lbl_chaoticOptimization", "lbl_textChaos"},
+        {"lbl_textCO"},
+    };
+    std::vector<std::set<QString>> shown(6);
+    for (std::size_t k = 1; k < 6; ++k) {
+        shown[k] = shown[k - 1];
+        shown[k].insert(added[k].begin(), added[k].end());
+    }
+    EXPECT_EQ(visibleNames(), shown[0]);
+    for (int k = 1; k <= 5; ++k) {
+        nextStep();
+        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "forward to " << k;
+    }
+    for (int k = 4; k >= 0; --k) {
+        previousStep();
+        ASSERT_EQ(step(), k);
+        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "back to " << k;
+    }
+}
+
+TEST_F(Slide11, RendersTheHopfieldNetworkAndTheTexts)
+{
+    steps(5);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
+    const double s = 2048.0 / 15360;
+    const auto at = [&](int x, int y) {
+        return img.pixelColor(int((form().left() + x) * s), int((form().top() + y) * s));
+    };
+    EXPECT_EQ(at(12800, 2000), QColor(0xFD, 0x58, 0x00)) << "background";
+    // Four blue neurons in a column, in the picture's left half; the same column is orange
+    // between them.
+    std::vector<int> blueRows;
+    bool inBlue = false;
+    for (int y = 1530; y < 1530 + 2820; y += 15) {
+        bool blue = false;
+        for (int x = 7530; x < 7530 + 1350; x += 15)
+            if (at(x, y) == QColor(0, 0, 0xFF)) blue = true;
+        if (blue && !inBlue) blueRows.push_back(y);
+        inBlue = blue;
+    }
+    EXPECT_EQ(blueRows.size(), 4u) << "neurons";
+    // Coloured feedback besides the black arrows in the picture's right half.
+    std::set<QRgb> colours;
+    for (int y = 1530; y < 1530 + 2820; y += 8)
+        for (int x = 7530 + 1350; x < 7530 + 2700; x += 8) {
+            const QColor px = at(x, y);
+            if (px.saturation() > 200 && px != QColor(0xFD, 0x58, 0x00) && px.value() > 100)
+                colours.insert(px.rgb() & 0xF0F0F0u);
+        }
+    EXPECT_GE(colours.size(), 3u) << "feedback colours";
+    // Text of the chaotic-neuron paragraph.
+    int dark = 0;
+    for (int y = 7800; y < 7800 + 1635; y += 15)
+        for (int x = 150; x < 150 + 12555; x += 15)
+            if (at(x, y).lightness() < 60) ++dark;
+    EXPECT_GT(dark, 500);
+}
