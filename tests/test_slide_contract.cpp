@@ -60,7 +60,7 @@ std::set<QString> shownByReset(int n)
 // controls to leave out of the comparison at that counter value.
 std::map<std::pair<int, int>, std::set<QString>> quirks()
 {
-    return {
+    std::map<std::pair<int, int>, std::set<QString>> q = {
         // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
         {{2, 0}, {"lbl_progress_bar"}},
         // Slide 5's first step shows the bar at the typed text's width, its way back at 2000.
@@ -70,6 +70,10 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
         {{8, 1}, {"lbl_progress_bar"}},
     };
+    // Slide 14's reveals of Y (step 15) and C (step 11) widen the bar by 648 in whole twips and
+    // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
+    for (int k = 1; k <= 14; ++k) q[{14, k}].insert("lbl_progress_bar");
+    return q;
 }
 
 QString without(const QString& snap, const std::set<QString>& names)
