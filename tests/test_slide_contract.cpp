@@ -73,6 +73,9 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
     // Slide 14's reveals of Y (step 15) and C (step 11) widen the bar by 648 in whole twips and
     // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
     for (int k = 1; k <= 14; ++k) q[{14, k}].insert("lbl_progress_bar");
+    // Slide 15 uncolours a cell by making it transparent, and the colour a step gave it stays
+    // stored, unseen: the chosen element (3, 7) keeps its purple below step 5.
+    for (int k = 1; k <= 4; ++k) q[{15, k}].insert("lbl_C(24)");
     return q;
 }
 

@@ -9,6 +9,7 @@
 #include "slides/form_07.h"
 #include "slides/form_08.h"
 #include "slides/form_14.h"
+#include "slides/form_15.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -25,6 +26,7 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 7: return std::make_unique<Form07>(lecture);
     case 8: return std::make_unique<Form08>(lecture);
     case 14: return std::make_unique<Form14>(lecture);
+    case 15: return std::make_unique<Form15>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
