@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,6 +42,76 @@ std::set<Cell> excludedByTheExample(bool insideBlock, bool otherBlocks)
             if (otherBlocks && !sameBlock && (k.xi == at.xi || k.xj == at.xj)) out.insert({r, c});
         }
     return out;
+}
+
+// The complete choice and the two assignments it starts from.
+const qap::Permutation kChoice = {2, 3, 1};
+const std::vector<std::pair<int, int>> kFirstAssignments = {{1, 2}, {2, 3}};
+
+// Whether assignment s -> t clashes with one of the assignments a -> b given: the same facility
+// to another place, or another facility to the same place.
+bool clashes(int s, int t, const std::vector<std::pair<int, int>>& given)
+{
+    for (const auto& [a, b] : given)
+        if ((a == s) != (b == t)) return true;
+    return false;
+}
+bool among(int s, int t, const std::vector<std::pair<int, int>>& given)
+{
+    return std::find(given.begin(), given.end(), std::make_pair(s, t)) != given.end();
+}
+
+// What the complete choice has blanked after step 20, 21 and 22: the elements whose positions
+// (c_i -> c_j) clash with 1->2, 2->3 in the blocks of those assignments; then every element of
+// a block whose assignment (x_i -> x_j) clashes; then the positions in the block left over.
+std::set<Cell> blankedByTheChoice(int step)
+{
+    std::set<Cell> out;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            const qap::Coordinates k = qap::coordinates({r, c}, kN);
+            const bool blockClash = clashes(k.xi, k.xj, kFirstAssignments);
+            const bool positionClash = clashes(k.ci, k.cj, kFirstAssignments);
+            const bool chosenBlock = among(k.xi, k.xj, kFirstAssignments);
+            if ((chosenBlock && positionClash) || (step >= 21 && blockClash) || (step >= 22 && positionClash))
+                out.insert({r, c});
+        }
+    return out;
+}
+
+// The colours the cells show after each step, from the classes of qap and the slide's pairs.
+std::map<Cell, OleColor> colouredAfter(int step)
+{
+    std::map<Cell, OleColor> out;
+    const auto paint = [&](const std::vector<Cell>& cells, OleColor c) {
+        for (Cell x : cells) out[x] = c;
+    };
+    if (step >= 5 && step <= 7) out[{3, 7}] = kPurple;
+    if (step >= 9 && step <= 17) out[{2, 6}] = 0x00FF8080u;
+    if (step >= 12 && step <= 17) out[{4, 8}] = 0x00FF8080u;
+    if (step >= 13 && step <= 17) {
+        paint({{3, 2}, qap::complementary({3, 2}, kN)}, kPurple);
+        paint({{3, 6}, qap::complementary({3, 6}, kN)}, col::Green);
+        paint({{6, 2}, qap::complementary({6, 2}, kN)}, col::Yellow);
+    }
+    if (step >= 15 && step <= 17) paint(qap::cellsOf(qap::ElementClass::LinearTerm, kN), col::Orange);
+    if (step == 17) paint(qap::cellsOf(qap::ElementClass::Forbidden, kN), col::Red);
+    if (step >= 19) {
+        for (Cell x : qap::chosenCells(kChoice)) {
+            const qap::Coordinates k = qap::coordinates(x, kN);
+            if (step == 23 || (among(k.xi, k.xj, kFirstAssignments) && among(k.ci, k.cj, kFirstAssignments)))
+                out[x] = col::Blue;
+        }
+    }
+    return out;
+}
+
+std::set<Cell> blankedAfter(int step)
+{
+    if (step == 6) return excludedByTheExample(true, false);
+    if (step == 7) return excludedByTheExample(true, true);
+    if (step >= 20) return blankedByTheChoice(step);
+    return {};
 }
 
 } // namespace
@@ -93,21 +164,29 @@ TEST_F(Slide15, OpensWithItsTitle)
 
 TEST_F(Slide15, BarWidthAfterEveryStepForwardAndBack)
 {
-    // Step 1 adds 15 a cell, steps 2 to 4 500 each, steps 5 to 7 nothing.
-    const std::map<int, int> widths = {{0, 15}, {1, 1230}, {2, 1730}, {3, 2230}, {4, 2730}, {5, 2730}, {6, 2730}, {7, 2730}};
-    for (int k = 1; k <= 7; ++k) {
+    // Step 1 adds 15 a cell; 2-4, 8, 9 and 12-22 add 500; 23 adds 895; 5-7, 10, 11 nothing.
+    std::map<int, int> widths = {{-1, 15}, {0, 15}, {1, 1230}};
+    for (int k = 2; k <= 23; ++k) {
+        const bool still = (k >= 5 && k <= 7) || k == 10 || k == 11;
+        widths[k] = widths[k - 1] + (still ? 0 : k == 23 ? 895 : 500);
+    }
+    widths[24] = widths[23];
+    EXPECT_EQ(widths[23], 10125);
+    EXPECT_EQ(widths[13], 4730);
+    for (int k = 1; k <= 24; ++k) {
         nextStep();
         ASSERT_EQ(step(), k);
         EXPECT_EQ(bar(), widths.at(k)) << "forward to " << k;
     }
-    for (int k = 6; k >= 0; --k) {
+    nextStep();
+    EXPECT_EQ(step(), 24);
+    for (int k = 23; k >= -1; --k) {
         previousStep();
         ASSERT_EQ(step(), k);
         EXPECT_EQ(bar(), widths.at(k)) << "back to " << k;
     }
     previousStep();
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
 }
 
 TEST_F(Slide15, CShowsItsValuesTransparentlyAndCellByCell)
@@ -258,4 +337,154 @@ TEST_F(Slide15, OneChoiceExcludesOthers)
     previousStep();
     EXPECT_TRUE(coloured().empty());
     EXPECT_FALSE(c("lbl_14").visible());
+}
+
+TEST_F(Slide15, EachStepColoursAndBlanksItsClassForwardAndBack)
+{
+    for (int k = 1; k <= 24; ++k) {
+        nextStep();
+        const int shown = std::min(k, 23);
+        EXPECT_EQ(coloured(), colouredAfter(shown)) << "forward to " << k;
+        EXPECT_EQ(blanked(), blankedAfter(shown)) << "forward to " << k;
+    }
+    for (int k = 23; k >= 1; --k) {
+        previousStep();
+        EXPECT_EQ(coloured(), colouredAfter(k)) << "back to " << k;
+        EXPECT_EQ(blanked(), blankedAfter(k)) << "back to " << k;
+    }
+    // Every number blanked on the way came back as C's value.
+    const qap::Matrix C = qap::costMatrix(qap::example3::F(), qap::example3::D());
+    for (int r = 1; r <= 9; ++r)
+        for (int col = 1; col <= 9; ++col)
+            EXPECT_EQ(cell({r, col}).text(), QString::number(C[std::size_t(r - 1)][std::size_t(col - 1)]));
+}
+
+TEST_F(Slide15, TheCompleteChoiceIsOnePermutationAsNineElements)
+{
+    steps(22);
+    std::set<Cell> numbers;
+    for (int k = 0; k < 81; ++k)
+        if (!c("lbl_C", k).text().isEmpty()) numbers.insert(qap::cellOfElement(k, kN));
+    EXPECT_EQ(numbers, asSet(qap::chosenCells(kChoice)));
+    nextStep();
+    const auto blue = coloured();
+    ASSERT_EQ(blue.size(), 9u);
+    std::set<int> rows, columns;
+    long long sum = 0;
+    for (const auto& [x, colour] : blue) {
+        EXPECT_EQ(colour, col::Blue);
+        EXPECT_FALSE(cell(x).text().isEmpty());
+        rows.insert(x.row);
+        columns.insert(x.column);
+        sum += cell(x).text().toLongLong();
+    }
+    EXPECT_EQ(rows.size(), 9u);
+    EXPECT_EQ(columns.size(), 9u);
+    EXPECT_EQ(sum, qap::objective(qap::example3::F(), qap::example3::D(), kChoice));
+    EXPECT_EQ(sum, 58);
+
+    // Back from 23 and from 19: the linear terms and the pair get their own colours again, so
+    // that the way back to 17 shows every class in its colour.
+    previousStep();
+    EXPECT_EQ(cell({9, 1}).backColor(), col::Orange);
+    backSteps(3);
+    ASSERT_EQ(step(), 19);
+    previousStep();
+    EXPECT_EQ(cell({2, 6}).backColor(), 0x00FF8080u);
+    EXPECT_EQ(cell({4, 8}).backColor(), 0x00FF8080u);
+    EXPECT_EQ(cell({1, 5}).backColor(), col::Orange);
+    EXPECT_EQ(cell({5, 9}).backColor(), col::Orange);
+    previousStep();
+    EXPECT_EQ(coloured().size(), 53u);
+}
+
+TEST_F(Slide15, TheExampleAssignmentsExchangePlacesAndJumpBack)
+{
+    steps(10);
+    EXPECT_TRUE(c("OLE11").visible());
+    EXPECT_EQ(c("OLE11").left(), 1830);
+    EXPECT_EQ(c("OLE12").left(), 4020);
+    std::vector<std::pair<int, int>> lefts;
+    {
+        const auto w = atEveryWait([&] { lefts.emplace_back(c("OLE11").left(), c("OLE12").left()); });
+        nextStep();
+    }
+    ASSERT_EQ(lefts.size(), 100u);
+    EXPECT_EQ(lefts[0], std::make_pair(1852, 3998));  // 21.9 a frame, whole twips
+    EXPECT_EQ(lefts[49], std::make_pair(2925, 2925));
+    EXPECT_EQ(lefts[99], std::make_pair(4020, 1830));
+
+    const long long frames = screen().frames();
+    previousStep();  // at once
+    EXPECT_EQ(screen().frames(), frames);
+    EXPECT_EQ(c("OLE11").left(), 1830);
+    EXPECT_EQ(c("OLE12").left(), 4020);
+
+    steps(3);  // to 13: the formulas go; back to 12 they are there again, still exchanged
+    EXPECT_FALSE(c("OLE11").visible());
+    previousStep();
+    EXPECT_TRUE(c("OLE11").visible());
+    EXPECT_EQ(c("OLE11").left(), 4020);
+    EXPECT_EQ(c("OLE12").left(), 1830);
+}
+
+TEST_F(Slide15, TheCoordinatesOfTheWorkedPairAreMarked)
+{
+    // Which coordinate labels show a coloured background, and in which colour.
+    const auto marked = [&] {
+        std::map<QString, OleColor> out;
+        for (const char* array : {"lbl_Cxindex", "lbl_Ccindex"})
+            for (const Control* x : form().array(QString::fromLatin1(array)))
+                if (x->visible() && x->opaque()) out[x->displayName()] = x->backColor();
+        return out;
+    };
+    // The block numbers of an element's row and column in red, its positions in yellow.
+    const auto of = [](Cell x) {
+        const qap::Coordinates k = qap::coordinates(x, kN);
+        return std::map<QString, OleColor>{
+            {QStringLiteral("lbl_Cxindex(%1)").arg(k.xi - 1), col::Red},
+            {QStringLiteral("lbl_Cxindex(%1)").arg(3 + k.xj - 1), col::Red},
+            {QStringLiteral("lbl_Ccindex(%1)").arg(x.row - 1), col::Yellow},
+            {QStringLiteral("lbl_Ccindex(%1)").arg(9 + x.column - 1), col::Yellow},
+        };
+    };
+    const Cell worked{2, 6}, other = qap::complementary(worked, kN);
+    ASSERT_EQ(other, (Cell{4, 8}));
+    const std::map<int, std::map<QString, OleColor>> expected = {
+        {9, {}}, {10, of(worked)}, {11, of(worked)}, {12, of(other)}, {13, {}}};
+    steps(9);
+    EXPECT_EQ(marked(), expected.at(9));
+    for (int k = 10; k <= 13; ++k) {
+        nextStep();
+        EXPECT_EQ(marked(), expected.at(k)) << "forward to " << k;
+    }
+    EXPECT_EQ(of(worked).count(QStringLiteral("lbl_Ccindex(14)")), 1u);
+    for (int k = 12; k >= 9; --k) {
+        previousStep();
+        EXPECT_EQ(marked(), expected.at(k)) << "back to " << k;
+    }
+}
+
+TEST_F(Slide15, RendersColouredCellsAndBlankCells)
+{
+    steps(20);
+    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
+    const double scale = 2048.0 / 15360;
+    const auto px = [&](int x, int y) {
+        return img.pixelColor(int((form().left() + x) * scale), int((form().top() + y) * scale));
+    };
+    const auto inside = [&](Cell x, int dx, int dy) {
+        return px(Form15::kCLeft + 480 * (x.column - 1) + dx, Form15::kCTop + 480 * (x.row - 1) + dy);
+    };
+    EXPECT_EQ(inside({1, 5}, 60, 60), QColor(0, 0, 0xFF)) << "a chosen element on blue";
+    EXPECT_EQ(inside({1, 4}, 60, 60), QColor(0x80, 0xFF, 0x80)) << "a blanked cell on the slide's green";
+    // No ink inside a blanked cell, some inside one with a number.
+    const auto ink = [&](Cell x) {
+        int n = 0;
+        for (int dy = 60; dy < 440; dy += 8)
+            for (int dx = 60; dx < 440; dx += 8) n += inside(x, dx, dy).lightness() < 60 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(ink({1, 4}), 0);
+    EXPECT_GT(ink({3, 2}), 20);
 }

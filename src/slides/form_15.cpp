@@ -1,6 +1,7 @@
 #include "slides/form_15.h"
 
 #include <array>
+#include <set>
 
 namespace slides {
 
@@ -194,24 +195,119 @@ void Form15::buildControls(Layout& L) const
     }
 }
 
+Form15::Sets Form15::computeSets()
+{
+    Sets s;
+    s.excludedInsideBlock = qap::excludedInsideBlock(kChosenExample, kN);
+    s.excludedBlocks = qap::excludedBlocks(kChosenExample, kN);
+    for (std::size_t k = 1; k < colouredPairs().size(); ++k) {
+        s.otherPairs.push_back(colouredPairs()[k].first);
+        s.otherPairs.push_back(qap::complementary(colouredPairs()[k].first, kN));
+    }
+    s.linearTerms = qap::cellsOf(qap::ElementClass::LinearTerm, kN);
+    s.forbidden = qap::cellsOf(qap::ElementClass::Forbidden, kN);
+    for (int k = 0; k < kOrder * kOrder; ++k) {
+        const qap::Cell at = qap::cellOfElement(k, kN);
+        if (designedColour(at) != sys::Window) s.classColoured.push_back(at);
+    }
+
+    // The choice 1->2, 2->3, 3->1: first the four elements made of the assignments of facilities
+    // 1 and 2 alone (x_i and c_i both 1 or 2), then the five that facility 3 completes.
+    const std::vector<qap::Cell> chosen = qap::chosenCells(choice());
+    for (qap::Cell at : chosen) {
+        const qap::Coordinates k = qap::coordinates(at, kN);
+        (k.xi < kN && k.ci < kN ? s.firstChosen : s.remainingChosen).push_back(at);
+    }
+    // What the first four exclude inside their blocks, then the blocks they exclude; in the last
+    // block (facility 3's) what is left besides the choice.
+    std::set<qap::Cell> inside, blocks;
+    for (qap::Cell at : s.firstChosen) {
+        for (qap::Cell x : qap::excludedInsideBlock(at, kN)) inside.insert(x);
+        for (qap::Cell x : qap::excludedBlocks(at, kN)) blocks.insert(x);
+    }
+    s.insideChosenBlocks.assign(inside.begin(), inside.end());
+    s.excludedByChoice.assign(blocks.begin(), blocks.end());
+    const std::set<qap::Cell> chosenSet(chosen.begin(), chosen.end());
+    for (qap::Cell at : qap::blockCells(kN, choice()[kN - 1], kN))
+        if (!chosenSet.contains(at)) s.insideLastBlock.push_back(at);
+    return s;
+}
+
 // 1: C with its numbers; 2: the split of the numbers into blocks and positions; 3, 4: their
-// bounds and equations; 5-7: one element chosen and what it excludes.
+// bounds and equations; 5-7: one element chosen and what it excludes; 8-13: complementary
+// elements, worked on (2, 6) and (4, 8); 14, 15: the elements of the linear terms; 16, 17: the
+// forbidden elements; 18-23: the permutation 1->2, 2->3, 3->1 chosen as nine elements.
 Script Form15::script()
 {
-    const auto excludedInside = qap::excludedInsideBlock(kChosenExample, kN);
-    const auto excludedBlocks = qap::excludedBlocks(kChosenExample, kN);
-    Script rows = {
+    const Sets& s = sets_;
+    const auto colourAll = [this](const std::vector<qap::Cell>& cells) {
+        for (qap::Cell at : cells) colour(at);
+    };
+    const auto uncolourAll = [this](const std::vector<qap::Cell>& cells) {
+        for (qap::Cell at : cells) uncolour(at);
+    };
+    // A step that blanks a set of cells and widens the bar; back unblanks them and narrows it.
+    const auto blanking = [this](const std::vector<qap::Cell>& cells, double share) {
+        return Step{[this, &cells, share] {
+                        blank(cells);
+                        widenBar(share);
+                    },
+                    [this, &cells, share] {
+                        unblank(cells);
+                        narrowBar(share);
+                    }};
+    };
+    const auto colouring = [=, this](const std::vector<qap::Cell>& cells) {
+        return Step{[=, this] {
+                        colourAll(cells);
+                        widenBar(kStepShare);
+                    },
+                    [=, this] {
+                        uncolourAll(cells);
+                        narrowBar(kStepShare);
+                    }};
+    };
+    return {
         {1, {[this] { revealNumberedC(); }, reset()}},
         {2, {[this] { showBlockCoordinates(); }, [this] { hideBlockCoordinates(); }}},
         {3, reveal({"ole_bounds"}, widen(kStepShare))},
         {4, reveal({"ole_equations"}, widen(kStepShare))},
         {5, {[this] { showChosenElement(); }, [this] { hideChosenElement(); }}},
-        {6, {[this, excludedInside] { blank(excludedInside); }, [this, excludedInside] { unblank(excludedInside); }}},
-        {7, {[this, excludedBlocks] { blank(excludedBlocks); }, [this, excludedBlocks] { unblank(excludedBlocks); }}},
+        {6, blanking(s.excludedInsideBlock, 0)},
+        {7, blanking(s.excludedBlocks, 0)},
+        {8, {[this] { showComplementaryRule(); }, [this] { hideComplementaryRule(); }}},
+        {9, colouring({kWorkedElement})},
+        {10, {[this] {
+                  show({"OLE11", "OLE12"});
+                  markCoordinates(kWorkedElement, true);
+              },
+              [this] {
+                  hide({"OLE11", "OLE12"});
+                  markCoordinates(kWorkedElement, false);
+              }}},
+        {11, {[this] { swapExampleAssignments(true); }, [this] { swapExampleAssignments(false); }}},
+        {12, {[this] { markComplementaryElement(); }, [this] { unmarkComplementaryElement(); }}},
+        {13, {[this] { showComplementaryPairs(); }, [this] { hideComplementaryPairs(); }}},
+        {14, reveal({"lbl_5", "lbl_6", "lbl_7", "OLE5", "lbl_8", "OLE6"}, widen(kStepShare))},
+        {15, colouring(s.linearTerms)},
+        {16, reveal({"lbl_9", "lbl_10", "lbl_11", "lbl_12", "lbl_13", "lbl_15", "OLE7", "OLE8", "OLE9", "OLE10"},
+                    widen(kStepShare))},
+        {17, colouring(s.forbidden)},
+        // All colours off; back, every cell of a class shows its colour again.
+        {18, {[this] {
+                  for (int k = 0; k < kOrder * kOrder; ++k) uncolour(qap::cellOfElement(k, kN));
+                  widenBar(kStepShare);
+              },
+              [=, this] {
+                  colourAll(s.classColoured);
+                  narrowBar(kStepShare);
+              }}},
+        {19, {[this] { chooseFirstElements(); }, [this] { unchooseFirstElements(); }}},
+        {20, blanking(s.insideChosenBlocks, kStepShare)},
+        {21, blanking(s.excludedByChoice, kStepShare)},
+        {22, blanking(s.insideLastBlock, kStepShare)},
+        {23, {[this] { chooseRemainingElements(); }, [this] { unchooseRemainingElements(); }}},
     };
-    // Steps 8 ... 23 are still to come: they only move the counter.
-    for (int k = 8; k <= 23; ++k) rows[k] = {[] {}, [] {}};
-    return rows;
 }
 
 // --- cells ---------------------------------------------------------------------------------------
@@ -322,6 +418,113 @@ void Form15::hideChosenElement()
 {
     ctl("lbl_14").hide();
     uncolour(kChosenExample);
+}
+
+// --- steps 8 ... 23 ------------------------------------------------------------------------------
+
+namespace {
+const std::vector<Name> kComplementaryRule = {"lbl_0", "lbl_1", "lbl_2", "lbl_3", "lbl_4",
+                                              "OLE1",  "OLE2",  "OLE3",  "OLE4"};
+}
+
+void Form15::showComplementaryRule()
+{
+    show(kComplementaryRule);
+    uncolour(kChosenExample);
+    unblank(sets_.excludedInsideBlock);
+    unblank(sets_.excludedBlocks);
+    widenBar(kStepShare);
+}
+
+void Form15::hideComplementaryRule()
+{
+    hide(kComplementaryRule);
+    colour(kChosenExample, kPurple);
+    blank(sets_.excludedInsideBlock);
+    blank(sets_.excludedBlocks);
+    narrowBar(kStepShare);
+}
+
+void Form15::swapExampleAssignments(bool wait)
+{
+    Control& first = ctl("OLE11");
+    Control& second = ctl("OLE12");
+    const double a = first.left(), b = second.left();
+    const auto frame = [&](int i) {
+        first.setLeft(anim::lerp(a, b, 100, i));
+        second.setLeft(anim::lerp(b, a, 100, i));
+    };
+    if (wait)
+        frames(100, 0.5, frame);
+    else
+        for (int i = 1; i <= 100; ++i) frame(i);
+}
+
+void Form15::markComplementaryElement()
+{
+    const qap::Cell other = qap::complementary(kWorkedElement, kN);
+    markCoordinates(kWorkedElement, false);
+    colour(other);
+    markCoordinates(other, true);
+    widenBar(kStepShare);
+}
+
+void Form15::unmarkComplementaryElement()
+{
+    const qap::Cell other = qap::complementary(kWorkedElement, kN);
+    markCoordinates(kWorkedElement, true);
+    uncolour(other);
+    markCoordinates(other, false);
+    narrowBar(kStepShare);
+}
+
+void Form15::showComplementaryPairs()
+{
+    hide({"OLE11", "OLE12"});
+    markCoordinates(qap::complementary(kWorkedElement, kN), false);
+    for (qap::Cell at : sets_.otherPairs) colour(at);
+    widenBar(kStepShare);
+}
+
+void Form15::hideComplementaryPairs()
+{
+    show({"OLE11", "OLE12"});  // where step 11 left them, exchanged
+    markCoordinates(qap::complementary(kWorkedElement, kN), true);
+    for (qap::Cell at : sets_.otherPairs) uncolour(at);
+    narrowBar(kStepShare);
+}
+
+void Form15::chooseFirstElements()
+{
+    for (qap::Cell at : sets_.firstChosen) colour(at, col::Blue);
+    widenBar(kStepShare);
+}
+
+void Form15::unchooseFirstElements()
+{
+    for (qap::Cell at : sets_.firstChosen) {
+        cell(at).setBackColor(designedColour(at));
+        uncolour(at);
+    }
+    narrowBar(kStepShare);
+}
+
+void Form15::chooseRemainingElements()
+{
+    for (qap::Cell at : sets_.remainingChosen) colour(at, col::Blue);
+    widenBar(kLastShare);
+}
+
+void Form15::unchooseRemainingElements()
+{
+    // Only the linear-term element among them gets its own colour back; the others keep the
+    // blue, unseen while they are transparent.
+    for (qap::Cell at : sets_.remainingChosen) {
+        const bool classColoured = designedColour(at) != sys::Window;
+        cell(at).setBackColor(classColoured ? designedColour(at) : col::Blue);
+        uncolour(at);
+    }
+    narrowBar(kLastShare);
 }
 
 } // namespace slides

@@ -61,6 +61,31 @@ private:
     void hideBlockCoordinates();
     void showChosenElement();
     void hideChosenElement();
+
+    // Steps 8 ... 23 forward and back.
+    void showComplementaryRule();
+    void hideComplementaryRule();
+    void markComplementaryElement();
+    void unmarkComplementaryElement();
+    void showComplementaryPairs();
+    void hideComplementaryPairs();
+    // OLE11 and OLE12 exchange their places in 100 frames, with a wait after each or at once.
+    void swapExampleAssignments(bool wait);
+    void chooseFirstElements();
+    void unchooseFirstElements();
+    void chooseRemainingElements();
+    void unchooseRemainingElements();
+
+    // The classes the steps colour and the sets they blank, computed once.
+    struct Sets {
+        std::vector<qap::Cell> excludedInsideBlock, excludedBlocks;  // by the example (3, 7)
+        std::vector<qap::Cell> otherPairs;                           // the three pairs after the worked one
+        std::vector<qap::Cell> linearTerms, forbidden, classColoured;
+        std::vector<qap::Cell> firstChosen, remainingChosen;          // the complete choice in two parts
+        std::vector<qap::Cell> insideChosenBlocks, excludedByChoice, insideLastBlock;
+    };
+    static Sets computeSets();
+    Sets sets_ = computeSets();
 };
 
 } // namespace slides
