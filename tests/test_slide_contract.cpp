@@ -60,7 +60,7 @@ std::set<QString> shownByReset(int n)
 // controls to leave out of the comparison at that counter value.
 std::map<std::pair<int, int>, std::set<QString>> quirks()
 {
-    return {
+    std::map<std::pair<int, int>, std::set<QString>> q = {
         // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
         {{2, 0}, {"lbl_progress_bar"}},
         // Slide 5's first step shows the bar at the typed text's width, its way back at 2000.
@@ -76,7 +76,23 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
         {{11, 2}, {"lbl_progress_bar"}},
         {{11, 1}, {"lbl_progress_bar"}},
     };
-    // Slide 18 (see below) adds its own.
+    // Slide 14's reveals of Y (step 15) and C (step 11) widen the bar by 648 in whole twips and
+    // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
+    for (int k = 1; k <= 14; ++k) q[{14, k}].insert("lbl_progress_bar");
+    // Slide 15 uncolours a cell by making it transparent, and the colour a step gave it stays
+    // stored, unseen: the chosen element (3, 7) keeps its purple below step 5, four cells of the
+    // complete choice their blue below step 23 (the way back gives it them again), and the
+    // coordinates of (4, 8) and (2, 6) their red and yellow below steps 12 and 10.
+    for (int k = 1; k <= 4; ++k) q[{15, k}].insert("lbl_C(24)");
+    for (int k = 1; k <= 22; ++k)
+        for (const char* name : {"lbl_C(15)", "lbl_C(51)", "lbl_C(55)", "lbl_C(59)"}) q[{15, k}].insert(name);
+    for (int k = 1; k <= 11; ++k)
+        for (const char* name : {"lbl_Cxindex(1)", "lbl_Cxindex(5)", "lbl_Ccindex(3)", "lbl_Ccindex(16)"})
+            q[{15, k}].insert(name);
+    for (int k = 1; k <= 9; ++k)
+        for (const char* name : {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"})
+            q[{15, k}].insert(name);
+    return q;
 }
 
 // Slide 18: a cell made transparent again keeps its colour, unseen (the submatrix's blue up to

@@ -16,6 +16,8 @@
 #include "slides/form_09.h"
 #include "slides/form_10.h"
 #include "slides/form_11.h"
+#include "slides/form_14.h"
+#include "slides/form_15.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -39,6 +41,8 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 9: return std::make_unique<Form09>(lecture);
     case 10: return std::make_unique<Form10>(lecture);
     case 11: return std::make_unique<Form11>(lecture);
+    case 14: return std::make_unique<Form14>(lecture);
+    case 15: return std::make_unique<Form15>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
