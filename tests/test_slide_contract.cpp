@@ -1,9 +1,11 @@
 // The contract every slide fulfils, checked on all twenty: colours and furniture, the on-load
-// reset, the counter's clamps, and that every step back restores what the step before showed.
+// reset, the counter's clamps, that every step back restores what the step before showed and
+// that the next pass forward shows again what the first one showed (with the documented quirks).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
@@ -56,20 +58,47 @@ std::set<QString> shownByReset(int n)
     return {};
 }
 
-// Documented steps back that do not give back exactly what the step before showed: the
-// controls to leave out of the comparison at that counter value.
-std::map<std::pair<int, int>, std::set<QString>> quirks()
+// Documented places where a step back, or the next pass forward after going back to the floor,
+// does not give back exactly what the first pass showed: the controls left out of the comparison
+// at those counter values. Everything else is compared property by property, hidden controls
+// included.
+enum class Pass { Back, Again, Both };
+struct Quirk {
+    int slide, from, to;
+    Pass pass;
+    std::set<QString> controls;
+};
+
+const std::vector<Quirk>& quirks()
 {
-    return {
+    static const std::vector<Quirk> table = {
         // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
-        {{2, 0}, {"lbl_progress_bar"}},
+        {2, 0, 0, Pass::Both, {"lbl_progress_bar"}},
         // Slide 5's first step shows the bar at the typed text's width, its way back at 2000.
-        {{5, 1}, {"lbl_progress_bar"}},
-        // Slide 5's reset hides the divider that opening it showed.
-        {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
+        {5, 1, 1, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 5's reset hides the divider that opening it showed; no step shows it again.
+        {5, 0, 0, Pass::Back, {"line_centerBlack", "line_centerWhite"}},
+        {5, 0, 6, Pass::Again, {"line_centerBlack", "line_centerWhite"}},
+        // The reset in place is no reload: hidden controls keep what the steps left them. Slide
+        // 3's dark bands stay where step 0 put them, slide 6's surface keeps the height its first step
+        // gave it, and below step 4 slide 6's attribute bullets and labels keep where step 4 put
+        // them and what it typed.
+        {3, -1, -1, Pass::Both, {"rectangle_over", "rectangle_under"}},
+        {6, 0, 0, Pass::Both, {"image_sheet"}},
+        {6, 0, 3, Pass::Both, {"dot(0)", "dot(1)", "dot(2)", "lbl_attribute(0)", "lbl_attribute(1)", "lbl_attribute(2)"}},
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
-        {{8, 1}, {"lbl_progress_bar"}},
+        {8, 1, 1, Pass::Back, {"lbl_progress_bar"}},
     };
+    return table;
+}
+
+std::set<QString> quirksAt(int n, int k, Pass pass)
+{
+    std::set<QString> out;
+    for (const Quirk& q : quirks())
+        if (q.slide == n && k >= q.from && k <= q.to && (q.pass == pass || q.pass == Pass::Both))
+            out.insert(q.controls.begin(), q.controls.end());
+    return out;
 }
 
 QString without(const QString& snap, const std::set<QString>& names)
@@ -123,54 +152,63 @@ TEST_P(SlideContract, BackgroundFurnitureAndTheOnLoadReset)
     }
 }
 
-TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
+TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStepAndTheNextPassRepeatsTheFirst)
 {
     const int n = GetParam();
     open(n);
     slides::SlideForm& s = slide(n);
     const slides::SlideSpec& spec = s.spec();
-    std::map<int, QString> shown;  // what each counter value showed on the way forward
-    shown[s.step()] = shownSnapshot(s);
+    std::map<int, QString> first;  // every property after each counter value on the way forward
+    first[s.step()] = snapshot(s);
+    // What counter value k shows now against what it showed the first time.
+    const auto expectAsFirst = [&](int k, Pass pass, const std::string& when) {
+        ASSERT_TRUE(first.count(k)) << when;
+        const std::set<QString> skip = quirksAt(n, k, pass);
+        EXPECT_EQ(without(snapshot(s), skip), without(first[k], skip)) << when;
+    };
     while (s.step() < spec.last) {
         const int before = s.step();
-        const QString prev = shownSnapshot(s);
+        const QString prev = snapshot(s);
         nextStep();
         ASSERT_EQ(s.step(), before + 1);
-        shown[s.step()] = shownSnapshot(s);
+        first[s.step()] = snapshot(s);
         if (!spec.nextRuns.contains(s.step())) {
-            EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
+            EXPECT_EQ(first[s.step()], prev) << "value " << s.step() << " runs nothing";
         }
     }
     // Clamped at the last value: nothing more runs.
     nextStep();
     EXPECT_EQ(s.step(), spec.last);
-    EXPECT_EQ(shownSnapshot(s), shown[spec.last]);
+    EXPECT_EQ(snapshot(s), first[spec.last]);
 
-    const auto q = quirks();
     while (s.step() > spec.floor) {
-        const QString prev = shownSnapshot(s);
+        const QString prev = snapshot(s);
         previousStep();
         const int k = s.step();
         SCOPED_TRACE(testing::Message() << "slide " << n << " back to " << k);
         if (!spec.backRuns.contains(k)) {
-            EXPECT_EQ(shownSnapshot(s), prev) << "value " << k << " restores nothing";
+            EXPECT_EQ(snapshot(s), prev) << "value " << k << " restores nothing";
             continue;
         }
-        ASSERT_TRUE(shown.count(k));
-        const auto quirk = q.find({n, k});
-        const std::set<QString> skip = quirk == q.end() ? std::set<QString>{} : quirk->second;
-        EXPECT_EQ(without(shownSnapshot(s), skip), without(shown[k], skip));
+        expectAsFirst(k, Pass::Back, "on the way back");
     }
     // Clamped at the floor.
     previousStep();
     EXPECT_EQ(s.step(), spec.floor);
+
+    // Forward again: every value shows what it showed the first time.
+    while (s.step() < spec.last) {
+        nextStep();
+        const int k = s.step();
+        if (first.count(k)) expectAsFirst(k, Pass::Again, "slide " + std::to_string(n) + ", next pass at " + std::to_string(k));
+    }
 
     // Closing reloads the slide: it opens again in its initial state.
     closeSlide(n);
     ASSERT_EQ(s.height(), 900);
     open(n);
     EXPECT_EQ(s.step(), spec.start);
-    EXPECT_EQ(shownSnapshot(s), shown[spec.start]);
+    EXPECT_EQ(snapshot(s), first[spec.start]);
 }
 
 TEST_P(SlideContract, TheStepTableRunsExactlyWhatTheCounterTableRuns)
