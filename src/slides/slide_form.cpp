@@ -218,6 +218,12 @@ void SlideForm::typeBullet(Control& dot, Control& label, const QString& text, do
     typeText(label, text, 0.5, [this, barPerLetter](int) { widenBar(barPerLetter); });
 }
 
+void SlideForm::untypeBullet(Control& dot, Control& label)
+{
+    dot.hide();
+    label.hide().setText({});
+}
+
 void SlideForm::showAll(std::initializer_list<Control*> cs)
 {
     for (Control* c : cs) c->show();
