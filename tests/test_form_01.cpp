@@ -61,14 +61,11 @@ Pt at(const Control& c)
 
 } // namespace
 
-class Form01Test : public LectureTest {
+class Form01Test : public SlideTest {
 protected:
-    Form01Test() { open(1); }
+    Form01Test() : SlideTest(1) { open(); }
 
-    slides::SlideForm& form() { return slide(1); }
-    Control& c(const QString& name, int index = -1) { return form().ctl(name, index); }
     Control& dNode(int k) { return c(QStringLiteral("d_node%1").arg(k)); }
-    int bar() { return c("lbl_progress_bar").width(); }
 
     // The place each distance node stands on; 0 for a node off the square.
     std::vector<int> placesOfDistanceNodes()
@@ -155,33 +152,12 @@ protected:
     }
 };
 
-TEST_F(Form01Test, BarAfterEveryStepForwardAndBack)
-{
-    EXPECT_EQ(form().step(), -2);
-    EXPECT_EQ(bar(), 15);
-    struct After {
-        int step, bar;
-    };
-    for (const After& a : {After{-1, 1687}, After{0, 3375}, After{1, 5063}, After{2, 6751}, After{3, 8439},
-                           After{4, 10127}, After{5, 10127}, After{5, 10127}}) {
-        nextStep();
-        EXPECT_EQ(form().step(), a.step);
-        EXPECT_EQ(bar(), a.bar) << "forward to " << a.step;
-    }
-    for (const After& a : {After{4, 10127}, After{3, 8439}, After{2, 6751}, After{1, 5063}, After{0, 3375},
-                           After{-1, 3375}, After{-1, 3375}}) {
-        previousStep();
-        EXPECT_EQ(form().step(), a.step);
-        EXPECT_EQ(bar(), a.bar) << "back to " << a.step;
-    }
-}
-
 TEST_F(Form01Test, OpensAtMinusTwoAndTheFirstStepShowsTheDefinition)
 {
-    const QString opened = snapshot(form());
+    const QString opened = state();
     previousStep();  // the counter never rises: it stays at -2 and nothing changes
-    EXPECT_EQ(form().step(), -2);
-    EXPECT_EQ(snapshot(form()), opened);
+    EXPECT_EQ(step(), -2);
+    EXPECT_EQ(state(), opened);
 
     std::map<std::string, int> firstSeen;  // the pump at which each control first shows
     std::vector<int> widths;               // OLE1's width at every pump while it is uncovered
@@ -189,15 +165,14 @@ TEST_F(Form01Test, OpensAtMinusTwoAndTheFirstStepShowsTheDefinition)
         if (ctl->visible()) firstSeen[ctl->displayName().toStdString()] = 0;
     {
         int pump = 0;
-        PumpWatcher watch(screen(), pacer, [&] {
+        watchNextStep([&] {
             ++pump;
             for (const auto& ctl : form().controls())
                 if (ctl->visible()) firstSeen.emplace(ctl->displayName().toStdString(), pump);
             if (!c("txt_2").visible()) widths.push_back(c("OLE1").width());
         });
-        nextStep();
     }
-    EXPECT_EQ(form().step(), -1);
+    EXPECT_EQ(step(), -1);
 
     // OLE1 is uncovered from the left: its box grows from its left edge to the full width.
     ASSERT_FALSE(widths.empty());
@@ -265,11 +240,11 @@ TEST_F(Form01Test, EdgesAndNodeNumbersFollowTheNodesInEveryFrame)
     std::string firstFault;
     long long frames = 0;
     {
-        PumpWatcher watch(screen(), pacer, [&] {
+        const auto watcher = watch([&] {
             ++frames;
             if (firstFault.empty()) {
                 const std::string off = misaligned();
-                if (!off.empty()) firstFault = "step " + std::to_string(form().step()) + ": " + off;
+                if (!off.empty()) firstFault = "step " + std::to_string(step()) + ": " + off;
             }
         });
         steps(7);
@@ -285,7 +260,7 @@ TEST_F(Form01Test, SwappedNodesGlideAlongOneLineInOppositeDirections)
     const Pt a0 = at(dNode(1)), b0 = at(dNode(4));
     int worst = 0, frames = 0;
     {
-        PumpWatcher watch(screen(), pacer, [&] {
+        watchNextStep([&] {
             ++frames;
             const Pt a = at(dNode(1)), b = at(dNode(4));
             // Both on the segment between the two places (within the whole-twip rounding) and
@@ -295,7 +270,6 @@ TEST_F(Form01Test, SwappedNodesGlideAlongOneLineInOppositeDirections)
             worst = std::max({worst, int(std::ceil(std::abs(cross) / len)), std::abs(a.x + b.x - a0.x - b0.x),
                               std::abs(a.y + b.y - a0.y - b0.y)});
         });
-        nextStep();
     }
     EXPECT_GE(frames, 100);
     EXPECT_LE(worst, 1);
@@ -306,7 +280,7 @@ TEST_F(Form01Test, SwappedNodesGlideAlongOneLineInOppositeDirections)
 TEST_F(Form01Test, StepBackToTheExampleSeparatesTheGraphsExactly)
 {
     steps(2);
-    const QString example = snapshot(form());
+    const QString example = state();
     nextStep();
     for (int k = 1; k <= 4; ++k) {  // 330 out from each circle, diagonally away from the square's centre
         const Pt load = kFlowNumberAtLoad[k - 1];
@@ -315,40 +289,40 @@ TEST_F(Form01Test, StepBackToTheExampleSeparatesTheGraphsExactly)
     }
     previousStep();
     expectSeparated();
-    EXPECT_EQ(snapshot(form()), example);
+    EXPECT_EQ(state(), example);
 
     // The same from the end of the script, through every arrangement.
     steps(5);
     backSteps(5);
-    EXPECT_EQ(form().step(), 0);
+    EXPECT_EQ(step(), 0);
     expectSeparated();
-    EXPECT_EQ(snapshot(form()), example);
+    EXPECT_EQ(state(), example);
 }
 
 TEST_F(Form01Test, StepBackFromTheExampleLeavesItShowing)
 {
     steps(2);
-    const QString example = snapshot(form());
+    const QString example = state();
     previousStep();
-    EXPECT_EQ(form().step(), -1);
-    EXPECT_EQ(snapshot(form()), example);
+    EXPECT_EQ(step(), -1);
+    EXPECT_EQ(state(), example);
     nextStep();
-    EXPECT_EQ(form().step(), 0);
-    EXPECT_EQ(snapshot(form()), example);
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(state(), example);
 }
 
 TEST_F(Form01Test, AfterTheLastArrangementOneIdleStepEachWay)
 {
     steps(6);
-    const QString last = snapshot(form());
+    const QString last = state();
     nextStep();
-    EXPECT_EQ(form().step(), 5);
-    EXPECT_EQ(snapshot(form()), last);
+    EXPECT_EQ(step(), 5);
+    EXPECT_EQ(state(), last);
     previousStep();
-    EXPECT_EQ(form().step(), 4);
-    EXPECT_EQ(snapshot(form()), last);
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(state(), last);
     previousStep();
-    EXPECT_EQ(form().step(), 3);
+    EXPECT_EQ(step(), 3);
     EXPECT_FALSE(c("txt_last").visible());
     EXPECT_EQ(c("txt_permutation").text(), "(3,1,4,2)");
     EXPECT_EQ(bar(), 8439);

@@ -16,40 +16,19 @@ namespace {
 constexpr int kLengths[12] = {50, 61, 46, 106, 56, 66, 48, 64, 43, 86, 68, 58};
 constexpr int kLetters = 752;
 
-// What slide 2 shows at one frame of an animation, and how long the frame lasts.
+// What slide 2 shows at one frame of an animation.
 struct Frame {
     int bar = 0;
     int typed = 0;  // letters in all twelve boxes together
     int dotsShown = 0;
     int boxesShown = 0;
-    int pumps = 0;  // ticks of the virtual clock spent in the frame's wait
 };
 
-// Samples the slide at the start of every wait and counts the clock's ticks in each.
-class FrameRecorder {
-public:
-    FrameRecorder(Screen& screen, VirtualPacer& clock, std::function<Frame()> sample)
-        : watcher_(screen, clock, [this, &screen, sample = std::move(sample)] {
-              if (screen.frames() != lastFrame_) {
-                  lastFrame_ = screen.frames();
-                  frames.push_back(sample());
-              }
-              ++frames.back().pumps;
-          })
-    {
-    }
-    std::vector<Frame> frames;
-
-private:
-    long long lastFrame_ = -1;
-    PumpWatcher watcher_;
-};
-
-class Slide2 : public LectureTest {
+class Slide2 : public SlideTest {
 protected:
-    Control& txt(int i) { return slide(2).ctl("txt", i); }
-    Control& dot(int i) { return slide(2).ctl("dot", i); }
-    int bar() { return slide(2).ctl("lbl_progress_bar").width(); }
+    Slide2() : SlideTest(2) {}
+    Control& txt(int i) { return c("txt", i); }
+    Control& dot(int i) { return c("dot", i); }
 
     Frame sample()
     {
@@ -86,8 +65,8 @@ protected:
 
 TEST_F(Slide2, OpensEmptyWithTheBarAtItsDesignWidth)
 {
-    open(2);
-    EXPECT_EQ(slide(2).step(), 0);
+    open();
+    EXPECT_EQ(step(), 0);
     EXPECT_EQ(title(), QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Εφαρμογές"));
     expectListHiddenAndEmpty();
     EXPECT_EQ(bar(), 10125);
@@ -95,13 +74,8 @@ TEST_F(Slide2, OpensEmptyWithTheBarAtItsDesignWidth)
 
 TEST_F(Slide2, TypesTheListLetterByLetterWithAPauseAfterEachItem)
 {
-    open(2);
-    std::vector<Frame> frames;
-    {
-        FrameRecorder rec(screen(), pacer, [this] { return sample(); });
-        nextStep();
-        frames = rec.frames;
-    }
+    open();
+    const auto frames = framesOf([this] { nextStep(); }, [this] { return sample(); });
     ASSERT_EQ(frames.size(), std::size_t(kLetters + 12));
 
     // Item by item: its bullet and box come up, one frame of half a hundredth per letter, then a
@@ -111,92 +85,87 @@ TEST_F(Slide2, TypesTheListLetterByLetterWithAPauseAfterEachItem)
     for (int i = 0; i < 12; ++i) {
         for (int k = 1; k <= kLengths[i]; ++k, ++f) {
             ++typed;
-            ASSERT_EQ(frames[f].typed, typed) << "item " << i << " letter " << k;
+            ASSERT_EQ(frames[f].seen.typed, typed) << "item " << i << " letter " << k;
             ASSERT_EQ(frames[f].pumps, 1) << "item " << i << " letter " << k;
-            ASSERT_EQ(frames[f].dotsShown, i + 1);
-            ASSERT_EQ(frames[f].boxesShown, i + 1);
+            ASSERT_EQ(frames[f].seen.dotsShown, i + 1);
+            ASSERT_EQ(frames[f].seen.boxesShown, i + 1);
         }
-        EXPECT_EQ(frames[f].typed, typed) << "pause after item " << i;
+        EXPECT_EQ(frames[f].seen.typed, typed) << "pause after item " << i;
         EXPECT_DOUBLE_EQ(frames[f].pumps * kHundredthsPerTick, 25.0) << "pause after item " << i;
         ++f;
     }
 
     // The bar drops from its design width to one pixel at the first letter (13 twips would be
     // narrower than a pixel) and grows by 13.46 a letter, never shrinking, to 10121.
-    EXPECT_EQ(frames[0].bar, 15);
-    EXPECT_EQ(frames[1].bar, 26);
-    EXPECT_EQ(frames[2].bar, 40);
-    for (std::size_t j = 1; j < frames.size(); ++j) ASSERT_GE(frames[j].bar, frames[j - 1].bar) << j;
-    EXPECT_EQ(frames.back().bar, 10121);
+    EXPECT_EQ(frames[0].seen.bar, 15);
+    EXPECT_EQ(frames[1].seen.bar, 26);
+    EXPECT_EQ(frames[2].seen.bar, 40);
+    for (std::size_t j = 1; j < frames.size(); ++j) ASSERT_GE(frames[j].seen.bar, frames[j - 1].seen.bar) << j;
+    EXPECT_EQ(frames.back().seen.bar, 10121);
 
-    EXPECT_EQ(slide(2).step(), 1);
+    EXPECT_EQ(step(), 1);
     expectListComplete();
     EXPECT_EQ(bar(), 10121);
 }
 
 TEST_F(Slide2, BackFromTheListEmptiesItAndKeepsTheBarThenTypingStartsAgain)
 {
-    open(2);
+    open();
     nextStep();
     previousStep();
-    EXPECT_EQ(slide(2).step(), 0);
+    EXPECT_EQ(step(), 0);
     expectListHiddenAndEmpty();
     EXPECT_EQ(bar(), 10121);
 
-    std::vector<Frame> frames;
-    {
-        FrameRecorder rec(screen(), pacer, [this] { return sample(); });
-        nextStep();
-        frames = rec.frames;
-    }
+    const auto frames = framesOf([this] { nextStep(); }, [this] { return sample(); });
     ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames[0].typed, 1);
-    EXPECT_EQ(frames[0].bar, 15);
+    EXPECT_EQ(frames[0].seen.typed, 1);
+    EXPECT_EQ(frames[0].seen.bar, 15);
     expectListComplete();  // typed afresh, not appended to the old texts
     EXPECT_EQ(bar(), 10121);
 }
 
 TEST_F(Slide2, TheIdleValuesAtEitherEndShowNothing)
 {
-    open(2);
+    open();
     nextStep();
-    const QString complete = snapshot(slide(2));
+    const QString complete = state();
     nextStep();  // to 2
-    EXPECT_EQ(slide(2).step(), 2);
-    EXPECT_EQ(snapshot(slide(2)), complete);
+    EXPECT_EQ(step(), 2);
+    EXPECT_EQ(state(), complete);
     previousStep();  // to 1
-    EXPECT_EQ(slide(2).step(), 1);
-    EXPECT_EQ(snapshot(slide(2)), complete);
+    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(state(), complete);
     previousStep();  // to 0: emptied
     expectListHiddenAndEmpty();
 
-    const QString empty = snapshot(slide(2));
+    const QString empty = state();
     previousStep();  // to -1
-    EXPECT_EQ(slide(2).step(), -1);
-    EXPECT_EQ(snapshot(slide(2)), empty);
+    EXPECT_EQ(step(), -1);
+    EXPECT_EQ(state(), empty);
     previousStep();  // clamped
-    EXPECT_EQ(slide(2).step(), -1);
+    EXPECT_EQ(step(), -1);
     nextStep();  // to 0
-    EXPECT_EQ(slide(2).step(), 0);
-    EXPECT_EQ(snapshot(slide(2)), empty);
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(state(), empty);
     nextStep();  // to 1: the typing
     expectListComplete();
 }
 
 TEST_F(Slide2, KeysDuringTheTypingAreDroppedAndAClickClosesTheSlide)
 {
-    open(2);
+    open();
     during(100, InputEvent::key(vk::Right));
     nextStep();
-    EXPECT_EQ(slide(2).step(), 1);
+    EXPECT_EQ(step(), 1);
     expectListComplete();
 
     previousStep();
     during(100, pressOn(2, 100, 5000));
     nextStep();
-    EXPECT_EQ(slide(2).height(), 900);  // closed and reloaded
+    EXPECT_EQ(form().height(), 900);  // closed and reloaded
     EXPECT_EQ(title(), QString());
-    EXPECT_EQ(slide(2).step(), 0);
+    EXPECT_EQ(step(), 0);
     expectListHiddenAndEmpty();
     EXPECT_EQ(bar(), 10125);
 }
@@ -205,7 +174,7 @@ TEST_F(Slide2, TheSecondLineOfALongItemKeepsItsDescendersOverTheNextBox)
 {
     // Each box reaches 60 twips into the one below it; the descenders of a wrapped second line
     // lie there and must not be painted over by the lower box's background.
-    open(2);
+    open();
     nextStep();
     const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     const double scale = 2048.0 / kScreenWidth;
@@ -214,8 +183,8 @@ TEST_F(Slide2, TheSecondLineOfALongItemKeepsItsDescendersOverTheNextBox)
     int ink = 0;
     for (int y = box.top() + 780; y < box.bottom(); y += 7)
         for (int x = box.left(); x < box.right(); x += 7) {
-            const QColor c = img.pixelColor(int((slide(2).left() + x) * scale), int((slide(2).top() + y) * scale));
-            ink += c.red() < 128;
+            const QColor px = img.pixelColor(int((form().left() + x) * scale), int((form().top() + y) * scale));
+            ink += px.red() < 128;
         }
     EXPECT_GT(ink, 10);
 }

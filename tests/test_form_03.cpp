@@ -31,100 +31,72 @@ const Band kAfterStep[6] = {
     {4380, 5700, 3795, 6412},  {5700, 6690, 2805, 7526}, {6690, 9000, 495, 10125},
 };
 
-// Samples the band at the start of every wait.
-class FrameRecorder {
-public:
-    FrameRecorder(Screen& screen, VirtualPacer& clock, std::function<Band()> sample)
-        : watcher_(screen, clock, [this, &screen, sample = std::move(sample)] {
-              if (screen.frames() != lastFrame_) {
-                  lastFrame_ = screen.frames();
-                  frames.push_back(sample());
-              }
-          })
-    {
-    }
-    std::vector<Band> frames;
-
-private:
-    long long lastFrame_ = -1;
-    PumpWatcher watcher_;
-};
-
-class Slide3 : public LectureTest {
+class Slide3 : public SlideTest {
 protected:
-    Band band()
+    Slide3() : SlideTest(3) {}
+    Band band() { return {c("rectangle_over").height(), c("rectangle_under").top(), c("rectangle_under").height(), bar()}; }
+    // The band at the start of every wait of command's animation.
+    std::vector<Band> bandFrames(const std::function<void()>& command)
     {
-        const slides::SlideForm& s = slide(3);
-        return {s.ctl("rectangle_over").height(), s.ctl("rectangle_under").top(), s.ctl("rectangle_under").height(),
-                s.ctl("lbl_progress_bar").width()};
-    }
-    std::vector<Band> framesOf(const std::function<void()>& command)
-    {
-        FrameRecorder rec(screen(), pacer, [this] { return band(); });
-        command();
-        return rec.frames;
-    }
-    int shown()
-    {
-        int n = 0;
-        for (const auto& c : slide(3).controls()) n += c->visible();
-        return n;
+        std::vector<Band> out;
+        for (const auto& f : framesOf(command, [this] { return band(); })) out.push_back(f.seen);
+        return out;
     }
 };
 
 TEST_F(Slide3, TheFirstStepShowsEverythingOnADarkField)
 {
-    open(3);
-    EXPECT_EQ(slide(3).step(), -1);
+    open();
+    EXPECT_EQ(step(), -1);
     EXPECT_EQ(title(), QStringLiteral("Τετραγωνικό Πρόβλημα Ανάθεσης - Διατυπώσεις"));
-    EXPECT_FALSE(slide(3).ctl("ole", 0).visible());
-    EXPECT_EQ(slide(3).ctl("lbl_progress_bar").width(), 15);
+    EXPECT_FALSE(c("ole", 0).visible());
+    EXPECT_EQ(bar(), 15);
 
     nextStep();
-    EXPECT_EQ(slide(3).step(), 0);
+    EXPECT_EQ(step(), 0);
     EXPECT_EQ(band(), kAfterStep[0]);
-    for (const auto& c : slide(3).controls()) EXPECT_TRUE(c->visible()) << c->displayName().toStdString();
-    EXPECT_EQ(slide(3).find(QStringLiteral("dot"), 3), nullptr);
+    for (const auto& ctl : form().controls()) EXPECT_TRUE(ctl->visible()) << ctl->displayName().toStdString();
+    EXPECT_EQ(form().find(QStringLiteral("dot"), 3), nullptr);
 }
 
 TEST_F(Slide3, TheBandMovesDownStepByStepAndBackUpWithTheBarTiedToIt)
 {
-    open(3);
+    open();
     nextStep();
     for (int s = 1; s <= 5; ++s) {
         nextStep();
-        EXPECT_EQ(slide(3).step(), s);
+        EXPECT_EQ(step(), s);
         EXPECT_EQ(band(), kAfterStep[s]) << "forward to " << s;
     }
-    const QString end = snapshot(slide(3));
+    const QString end = state();
     nextStep();  // the idle end
-    EXPECT_EQ(slide(3).step(), 6);
-    EXPECT_EQ(snapshot(slide(3)), end);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(state(), end);
     previousStep();  // back to 5: the band is already there
-    EXPECT_EQ(slide(3).step(), 5);
-    EXPECT_EQ(snapshot(slide(3)), end);
+    EXPECT_EQ(step(), 5);
+    EXPECT_EQ(state(), end);
 
     for (int s = 4; s >= 0; --s) {
         previousStep();
-        EXPECT_EQ(slide(3).step(), s);
+        EXPECT_EQ(step(), s);
         EXPECT_EQ(band(), kAfterStep[s]) << "back to " << s;
-        EXPECT_EQ(shown(), int(slide(3).controls().size()));
+        EXPECT_EQ(visibleNames().size(), form().controls().size());
     }
 
     previousStep();  // the reset: only the furniture stays
-    EXPECT_EQ(slide(3).step(), -1);
-    EXPECT_EQ(shown(), 6);
-    EXPECT_FALSE(slide(3).ctl("rectangle_under").visible());
-    EXPECT_EQ(slide(3).ctl("lbl_progress_bar").width(), 15);
+    EXPECT_EQ(step(), -1);
+    EXPECT_EQ(visibleNames().size(), 6u);
+    EXPECT_FALSE(c("rectangle_under").visible());
+    EXPECT_EQ(bar(), 15);
 }
 
 TEST_F(Slide3, TheBandGlidesInFiveFrames)
 {
-    open(3);
+    open();
     steps(2);
 
     // Down from the permutation form to the integer program.
-    EXPECT_EQ(framesOf([this] { nextStep(); }), (std::vector<Band>{
+    EXPECT_EQ(bandFrames([this] { nextStep(); }), (std::vector<Band>{
                                                     {294, 2052, 7443, 2308},
                                                     {588, 2634, 6861, 2963},
                                                     {882, 3216, 6279, 3618},
@@ -134,7 +106,7 @@ TEST_F(Slide3, TheBandGlidesInFiveFrames)
 
     // Closing from step 1 runs the bar back down to one pixel (661.5 -> 662).
     previousStep();
-    EXPECT_EQ(framesOf([this] { previousStep(); }), (std::vector<Band>{
+    EXPECT_EQ(bandFrames([this] { previousStep(); }), (std::vector<Band>{
                                                         {0, 1176, 8319, 1323},
                                                         {0, 882, 8613, 992},
                                                         {0, 588, 8907, 662},
@@ -145,11 +117,11 @@ TEST_F(Slide3, TheBandGlidesInFiveFrames)
 
 TEST_F(Slide3, TheBrightBandShowsTheFieldAndTheRuleTheDarkBandsHideThemButNotTheTexts)
 {
-    open(3);
+    open();
     steps(3);  // the integer program is bright: 1470 ... 4380
     const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     ASSERT_EQ(img.width(), 2048);
-    const slides::SlideForm& s = slide(3);
+    const slides::SlideForm& s = form();
     const auto at = [&](int x, int y) {
         const double scale = 2048.0 / kScreenWidth;
         return img.pixelColor(int((s.left() + x) * scale), int((s.top() + y) * scale)).name();

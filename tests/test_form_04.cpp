@@ -65,22 +65,9 @@ QString block(int i) { return QStringLiteral("rectangle_bound%1").arg(i); }
 
 int barAt(int step) { return step < 0 ? 15 : 2140 + 200 * step; }
 
-class Form04Test : public LectureTest {
+class Form04Test : public SlideTest {
 protected:
-    Form04Test() { open(4); }
-
-    const Form& form() { return slide(4); }
-    Control& c(const QString& name) { return form().ctl(name); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return slide(4).step(); }
-
-    std::vector<QString> visibleNames()
-    {
-        std::vector<QString> out;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible()) out.push_back(ctl->displayName());
-        return out;
-    }
+    Form04Test() : SlideTest(4) { open(); }
 
     void forEachNode(const std::function<void(int, int)>& f)
     {
@@ -245,42 +232,15 @@ TEST_F(Form04Test, LastValueIsTheLastAnimationAndFurtherNextStepsDoNothing)
     steps(41);
     ASSERT_EQ(step(), 40);
     EXPECT_EQ(bar(), 10140);
-    const QString atEnd = snapshot(form());
+    const QString atEnd = state();
     steps(3);
     EXPECT_EQ(step(), 40);
-    EXPECT_EQ(snapshot(form()), atEnd);
+    EXPECT_EQ(state(), atEnd);
 
     previousStep();
     EXPECT_EQ(step(), 39);
     EXPECT_EQ(bar(), barAt(39));
     EXPECT_EQ(c("txt_permutation").text(), "(4,3,1,2)");
-}
-
-// Stepping back from anywhere restores exactly what the forward pass showed at that step, down
-// to the reset state; the floor keeps the reset state.
-TEST_F(Form04Test, BackStepsRestoreEveryStep)
-{
-    std::map<int, QString> forward;
-    forward[-1] = snapshot(form());
-    for (int k = 0; k <= 40; ++k) {
-        nextStep();
-        forward[k] = snapshot(form());
-    }
-    for (int k = 39; k >= -1; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), barAt(k)) << k;
-        EXPECT_EQ(snapshot(form()), forward[k]) << "step " << k;
-    }
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(snapshot(form()), forward[-1]);
-
-    // And the next pass forward shows the same again.
-    for (int k = 0; k <= 40; ++k) {
-        nextStep();
-        EXPECT_EQ(snapshot(form()), forward[k]) << "step " << k;
-    }
 }
 
 TEST_F(Form04Test, BlocksComeAndGoAtTheirStepsBothWays)
@@ -305,10 +265,10 @@ TEST_F(Form04Test, BlocksComeAndGoAtTheirStepsBothWays)
 TEST_F(Form04Test, RandomWalkKeepsBarAndStateInStep)
 {
     std::map<int, QString> forward;
-    forward[-1] = snapshot(form());
+    forward[-1] = state();
     for (int k = 0; k <= 40; ++k) {
         nextStep();
-        forward[k] = snapshot(form());
+        forward[k] = state();
     }
     backSteps(41);
     std::mt19937 rng(42);
@@ -319,7 +279,7 @@ TEST_F(Form04Test, RandomWalkKeepsBarAndStateInStep)
         else
             previousStep();
         ASSERT_EQ(bar(), barAt(step())) << "move " << i;
-        ASSERT_EQ(snapshot(form()), forward[step()]) << "move " << i << " at step " << step();
+        ASSERT_EQ(state(), forward[step()]) << "move " << i << " at step " << step();
     }
 }
 

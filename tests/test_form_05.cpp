@@ -62,14 +62,6 @@ Bounds designMovedBy(int upper, int lower)
     return b;
 }
 
-// Everything but the bar, whose width the bar tests check on their own.
-QString withoutBar(const Form& f)
-{
-    QStringList lines = snapshot(f).split(u'\n');
-    lines.removeIf([](const QString& l) { return l.startsWith(u"lbl_progress_bar "); });
-    return lines.join(u'\n');
-}
-
 bool dividerShown(const Form& f)
 {
     return f.ctl("line_centerBlack").visible() && f.ctl("line_centerWhite").visible();
@@ -98,79 +90,56 @@ bool isRed(QRgb c)
 
 } // namespace
 
-class Form05Test : public LectureTest {
+class Form05Test : public SlideTest {
 protected:
-    slides::SlideForm& s5() { return slide(5); }
-    int bar() { return s5().ctl("lbl_progress_bar").width(); }
+    Form05Test() : SlideTest(5) {}
 };
-
-TEST_F(Form05Test, BarWidthsForwardAndBack)
-{
-    open(5);
-    struct Case {
-        int step, bar;
-    };
-    // Forward: the typing adds 12 a letter to 15; the six jumps add 2000 / 6 each, in whole twips.
-    for (const Case c : {Case{1, 2763}, {2, 5000}, {3, 5000}, {4, 8125}, {5, 10123}, {6, 10123}}) {
-        nextStep();
-        EXPECT_EQ(s5().step(), c.step);
-        EXPECT_EQ(bar(), c.bar) << "forward to " << c.step;
-    }
-    // Back: 1 shows 2000, not the 2763 it showed going forward; 0 is the reset.
-    for (const Case c : {Case{5, 10123}, {4, 8125}, {3, 5000}, {2, 5000}, {1, 2000}, {0, 15}, {0, 15}}) {
-        previousStep();
-        EXPECT_EQ(s5().step(), c.step);
-        EXPECT_EQ(bar(), c.bar) << "back to " << c.step;
-    }
-}
 
 TEST_F(Form05Test, TypingShowsTitleBulletsAndPrinciplesLetterByLetter)
 {
-    open(5);
+    open();
     std::vector<std::pair<QString, int>> firstWaits;
-    auto watcher = watch( [&] {
-        if (firstWaits.size() < 2) firstWaits.emplace_back(s5().ctl("txt_dynamicProgramming", 0).text(), bar());
+    watchNextStep([&] {
+        if (firstWaits.size() < 2) firstWaits.emplace_back(c("txt_dynamicProgramming", 0).text(), bar());
     });
-    nextStep();
-    watcher.reset();
 
     // Each letter is shown and paid for on the bar before its wait.
     ASSERT_EQ(firstWaits.size(), 2u);
     EXPECT_EQ(firstWaits[0], std::make_pair(QStringLiteral("δ"), 27));
     EXPECT_EQ(firstWaits[1], std::make_pair(QStringLiteral("δι"), 39));
 
-    EXPECT_TRUE(s5().ctl("lbl_dynamicProgramming").visible());
+    EXPECT_TRUE(c("lbl_dynamicProgramming").visible());
     int letters = 0;
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(s5().ctl("dot", i).visible());
-        EXPECT_TRUE(s5().ctl("txt_dynamicProgramming", i).visible());
-        EXPECT_EQ(s5().ctl("txt_dynamicProgramming", i).text(), kPrinciples[i]);
+        EXPECT_TRUE(c("dot", i).visible());
+        EXPECT_TRUE(c("txt_dynamicProgramming", i).visible());
+        EXPECT_EQ(c("txt_dynamicProgramming", i).text(), kPrinciples[i]);
         letters += int(kPrinciples[i].size());
     }
     EXPECT_EQ(letters, 69 + 42 + 53 + 65);
     EXPECT_EQ(bar(), 15 + 12 * letters);
-    EXPECT_FALSE(s5().ctl("image_tree").visible());
-    for (const char* name : kCuttingPlanes) EXPECT_FALSE(s5().ctl(name).visible()) << name;
+    EXPECT_FALSE(c("image_tree").visible());
+    for (const char* name : kCuttingPlanes) EXPECT_FALSE(c(name).visible()) << name;
 }
 
 TEST_F(Form05Test, TreeThenRedTreeThenCuttingPlanes)
 {
-    open(5);
+    open();
     steps(2);
-    EXPECT_TRUE(s5().ctl("image_tree").visible());
-    EXPECT_FALSE(s5().ctl("image_tree_red").visible());
+    EXPECT_TRUE(c("image_tree").visible());
+    EXPECT_FALSE(c("image_tree_red").visible());
     nextStep();
-    EXPECT_TRUE(s5().ctl("image_tree_red").visible());
-    EXPECT_TRUE(s5().ctl("image_tree").visible());
-    for (const char* name : kCuttingPlanes) EXPECT_FALSE(s5().ctl(name).visible()) << name;
+    EXPECT_TRUE(c("image_tree_red").visible());
+    EXPECT_TRUE(c("image_tree").visible());
+    for (const char* name : kCuttingPlanes) EXPECT_FALSE(c(name).visible()) << name;
     nextStep();
-    for (const char* name : kCuttingPlanes) EXPECT_TRUE(s5().ctl(name).visible()) << name;
-    EXPECT_EQ(boundsOf(s5()), designMovedBy(0, 0));
+    for (const char* name : kCuttingPlanes) EXPECT_TRUE(c(name).visible()) << name;
+    EXPECT_EQ(boundsOf(form()), designMovedBy(0, 0));
 }
 
 TEST_F(Form05Test, BoundsCloseInSixJumpsASecondApart)
 {
-    open(5);
+    open();
     steps(4);
     struct Seen {
         Bounds bounds;
@@ -178,13 +147,11 @@ TEST_F(Form05Test, BoundsCloseInSixJumpsASecondApart)
         double at;
     };
     std::vector<Seen> seen;
-    auto watcher = watch( [&] {
-        const Bounds b = boundsOf(s5());
+    watchNextStep([&] {
+        const Bounds b = boundsOf(form());
         if (seen.empty() || !(seen.back().bounds == b)) seen.push_back({b, bar(), pacer.nowHundredths()});
     });
-    nextStep();
-    watcher.reset();
-    seen.push_back({boundsOf(s5()), bar(), pacer.nowHundredths()});  // the sixth jump has no wait
+    seen.push_back({boundsOf(form()), bar(), pacer.nowHundredths()});  // the sixth jump has no wait
 
     // Cumulative moves of (upper, lower) after each jump, and the bar after it.
     struct Jump {
@@ -202,50 +169,34 @@ TEST_F(Form05Test, BoundsCloseInSixJumpsASecondApart)
         EXPECT_LT(seen[j].at - seen[j - 1].at, 102.0) << "wait after jump " << j;
     }
     // The two short bars meet.
-    EXPECT_EQ(s5().ctl("txt_over").top(), 3585);
-    EXPECT_EQ(s5().ctl("txt_under").top(), 6135);
-    EXPECT_EQ(s5().ctl("line_over3").y1(), s5().ctl("line_under3").y1());
+    EXPECT_EQ(c("txt_over").top(), 3585);
+    EXPECT_EQ(c("txt_under").top(), 6135);
+    EXPECT_EQ(c("line_over3").y1(), c("line_under3").y1());
     // Only vertical moves: every x is where it was designed.
-    for (const char* name : kUpperLines) EXPECT_EQ(s5().ctl(name).x1(), s5().design(name)->x1()) << name;
-    for (const char* name : kLowerLines) EXPECT_EQ(s5().ctl(name).x2(), s5().design(name)->x2()) << name;
+    for (const char* name : kUpperLines) EXPECT_EQ(c(name).x1(), form().design(name)->x1()) << name;
+    for (const char* name : kLowerLines) EXPECT_EQ(c(name).x2(), form().design(name)->x2()) << name;
 }
 
 TEST_F(Form05Test, IdleEndThenBoundsBackAtDesign)
 {
-    open(5);
+    open();
     steps(5);
-    const QString closed = snapshot(s5());
+    const QString closed = state();
     nextStep();  // 6: nothing
-    EXPECT_EQ(s5().step(), 6);
-    EXPECT_EQ(snapshot(s5()), closed);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(state(), closed);
     nextStep();  // clamped
-    EXPECT_EQ(s5().step(), 6);
-    EXPECT_EQ(snapshot(s5()), closed);
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(state(), closed);
     previousStep();  // 5: nothing
-    EXPECT_EQ(s5().step(), 5);
-    EXPECT_EQ(snapshot(s5()), closed);
+    EXPECT_EQ(step(), 5);
+    EXPECT_EQ(state(), closed);
     previousStep();  // 4: the bounds go back
-    EXPECT_EQ(boundsOf(s5()), designMovedBy(0, 0));
+    EXPECT_EQ(boundsOf(form()), designMovedBy(0, 0));
     EXPECT_EQ(bar(), 8125);
     // And they close again from there.
     nextStep();
-    EXPECT_EQ(boundsOf(s5()), designMovedBy(1005, -975));
-}
-
-TEST_F(Form05Test, EachStepBackRestoresWhatTheStepShowed)
-{
-    open(5);
-    std::vector<QString> forward(7);
-    for (int k = 1; k <= 6; ++k) {
-        nextStep();
-        forward[std::size_t(k)] = withoutBar(s5());
-    }
-    for (int k = 5; k >= 1; --k) {
-        previousStep();
-        EXPECT_EQ(withoutBar(s5()), forward[std::size_t(k)]) << "back to " << k;
-    }
-    previousStep();
-    expectResetState(s5());
+    EXPECT_EQ(boundsOf(form()), designMovedBy(1005, -975));
 }
 
 TEST_F(Form05Test, DividerFollowsHowTheSlideWasOpened)
@@ -267,57 +218,57 @@ TEST_F(Form05Test, DividerFollowsHowTheSlideWasOpened)
         case How::PreviousSlideFrom6: open(6), previousSlide(); break;
         case How::Click: open(5); break;
         }
-        ASSERT_EQ(deck().getCurrentSlide(), &s5());
-        EXPECT_EQ(s5().height(), 10170);
-        EXPECT_EQ(dividerShown(s5()), p.divider);
-        EXPECT_EQ(dividerHidden(s5()), !p.divider);
+        ASSERT_EQ(deck().getCurrentSlide(), &form());
+        EXPECT_EQ(form().height(), 10170);
+        EXPECT_EQ(dividerShown(form()), p.divider);
+        EXPECT_EQ(dividerHidden(form()), !p.divider);
         // The steps leave the divider as the opening left it.
         steps(6);
-        EXPECT_EQ(dividerShown(s5()), p.divider);
+        EXPECT_EQ(dividerShown(form()), p.divider);
         clickSlide(5);  // close
-        EXPECT_TRUE(dividerHidden(s5()));
+        EXPECT_TRUE(dividerHidden(form()));
     }
 }
 
 TEST_F(Form05Test, PreviousStepAtZeroResetsAgainAndHidesTheDivider)
 {
-    open(5);
-    ASSERT_TRUE(dividerShown(s5()));
+    open();
+    ASSERT_TRUE(dividerShown(form()));
     previousStep();
-    expectResetState(s5());
-    EXPECT_TRUE(dividerHidden(s5()));
+    expectResetState(form());
+    EXPECT_TRUE(dividerHidden(form()));
     previousStep();
-    expectResetState(s5());
+    expectResetState(form());
     // The floor is 0: the very next step types.
     nextStep();
-    EXPECT_EQ(s5().step(), 1);
+    EXPECT_EQ(step(), 1);
     EXPECT_EQ(bar(), 2763);
-    EXPECT_EQ(s5().ctl("txt_dynamicProgramming", 3).text(), kPrinciples[3]);
-    EXPECT_TRUE(dividerHidden(s5()));
+    EXPECT_EQ(c("txt_dynamicProgramming", 3).text(), kPrinciples[3]);
+    EXPECT_TRUE(dividerHidden(form()));
 }
 
 TEST_F(Form05Test, ClosingAfterTheBoundsClosedReopensFresh)
 {
-    open(5);
+    open();
     steps(5);
     clickSlide(5);  // close: the slide reloads
-    EXPECT_EQ(s5().height(), 900);
-    expectResetState(s5());
-    EXPECT_EQ(boundsOf(s5()), designMovedBy(0, 0));
-    open(5);
-    EXPECT_EQ(s5().step(), 0);
+    EXPECT_EQ(form().height(), 900);
+    expectResetState(form());
+    EXPECT_EQ(boundsOf(form()), designMovedBy(0, 0));
+    open();
+    EXPECT_EQ(step(), 0);
     nextStep();
     EXPECT_EQ(bar(), 2763);
     steps(3);
-    EXPECT_EQ(s5().step(), 4);
-    EXPECT_EQ(boundsOf(s5()), designMovedBy(0, 0));
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(boundsOf(form()), designMovedBy(0, 0));
     EXPECT_EQ(bar(), 8125);
 }
 
 TEST_F(Form05Test, LayoutLooksAsDesigned)
 {
-    open(5);
-    const Form& f = s5();
+    open();
+    const Form& f = form();
     // Blue bold text on the slide's own orange, no border; black centred transparent titles.
     for (const char* name : {"txt_over", "txt_under"}) {
         const Control& c = f.ctl(name);
@@ -421,7 +372,7 @@ TEST(Form05Tree, PicturesDrawTheTreeAndOnlyTheRedOneHasRed)
 
 TEST_F(Form05Test, RenderedSlideShowsTheRedTreeOnTopAndTheBoxBorder)
 {
-    open(5);
+    open();
     steps(3);
     // 1 px per 7.5 twips; the picture box stands at screen (3840, 6720), 2895 x 3900.
     const auto px = [](const QImage& img, double x, double y) { return img.pixel(int(x / 7.5), int(y / 7.5)); };

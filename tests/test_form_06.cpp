@@ -33,25 +33,11 @@ QString rowAfter(int step)
     return QStringLiteral("84671523");
 }
 
-// What a window shows: the snapshot lines of its visible controls only.
-QString visibleState(const Form& f)
-{
-    const QStringList lines = snapshot(f).split(u'\n');
-    QStringList kept{lines.front()};
-    for (const QString& l : lines.mid(1))
-        if (l.section(u' ', 1, 1) == u"1") kept << l;
-    return kept.join(u'\n');
-}
-
 } // namespace
 
-class Slide6 : public LectureTest {
+class Slide6 : public SlideTest {
 protected:
-    Slide6() { open(6); }
-    slides::SlideForm& form() { return slide(6); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide6() : SlideTest(6) { open(); }
 
     // Reads the row by place; a box off its places gives '?', an empty place '_'.
     QString row(int top)
@@ -67,36 +53,7 @@ protected:
         }
         return r;
     }
-    std::set<QString> visibleNames()
-    {
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible()) names.insert(ctl->displayName());
-        return names;
-    }
 };
-
-TEST_F(Slide6, BarHasTheLecturesWidthAfterEveryStepForwardAndBack)
-{
-    for (int k = 1; k <= 15; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
-    }
-    nextStep();  // the idle end
-    EXPECT_EQ(step(), 16);
-    EXPECT_EQ(bar(), 10125);
-    previousStep();  // back to 15 runs nothing
-    EXPECT_EQ(bar(), 10125);
-    for (int k = 14; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "back to " << k;
-    }
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
-}
 
 TEST_F(Slide6, RandomWalksOverTheExchangesKeepEveryBoxOnItsPlace)
 {
@@ -150,7 +107,8 @@ TEST_F(Slide6, TheWayBackToTheStartLeavesOnlyTheFurniture)
     steps(16);
     backSteps(16);
     ASSERT_EQ(step(), 0);
-    EXPECT_EQ(visibleNames(),
+    const std::vector<QString> shownNow = visibleNames();
+    EXPECT_EQ(std::set<QString>(shownNow.begin(), shownNow.end()),
               (std::set<QString>{"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front", "txt_footer", "Line1", "Line2"}));
     EXPECT_EQ(bar(), 15);
     EXPECT_EQ(row(Form06::kRowTop), "12345678");
@@ -170,28 +128,6 @@ TEST_F(Slide6, TheWayBackToTheStartLeavesOnlyTheFurniture)
     EXPECT_EQ(c("lbl_attribute", 2).top(), 6720);
     EXPECT_EQ(c("dot", 2).top(), 6840);
     EXPECT_EQ(row(Form06::kRowTop + Form06::kRowDrop), "84671523");
-}
-
-TEST_F(Slide6, EveryStepBackRestoresWhatTheStepShowed)
-{
-    QString after[16];
-    QString shown[16];
-    after[0] = snapshot(form());
-    shown[0] = visibleState(form());
-    for (int k = 1; k <= 15; ++k) {
-        nextStep();
-        after[k] = snapshot(form());
-        shown[k] = visibleState(form());
-    }
-    for (int k = 14; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        // Below step 4 the hidden attribute labels keep what step 4 gave them.
-        if (k >= 4)
-            EXPECT_EQ(snapshot(form()), after[k]) << "back to " << k;
-        else
-            EXPECT_EQ(visibleState(form()), shown[k]) << "back to " << k;
-    }
 }
 
 TEST_F(Slide6, TheNeighbourhoodTintsTheSurfaceRed)

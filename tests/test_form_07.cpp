@@ -19,10 +19,9 @@ const std::array<QString, 4> kBounds = {
     QStringLiteral("φράγμα σύγκλισης"),
 };
 
-class Slide7 : public LectureTest {
+class Slide7 : public SlideTest {
 protected:
-    Control& c(const char* name, int index = -1) { return slide(7).ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
+    Slide7() : SlideTest(7) {}
 
     // The p row as it reads, blanks for empty boxes.
     QString pRow()
@@ -33,13 +32,6 @@ protected:
             cells << (t.isEmpty() ? QStringLiteral("_") : t);
         }
         return cells.join(u' ');
-    }
-
-    // Runs one next-step and calls look() at every wait of its animation.
-    void watchNextStep(const std::function<void()>& look)
-    {
-        const auto watcher = watch(look);
-        nextStep();
     }
 
     // The box of the given row ("facilities" or "locations") that a point at x falls into.
@@ -59,7 +51,7 @@ TEST_F(Slide7, TitleDependsOnHowTheSlideIsReached)
     const QString longTitle =
         QStringLiteral("Ευρετικές μέθοδοι (heuristics) - Κατασκευαστικές μέθοδοι (construction methods - CM)");
 
-    open(7);
+    open();
     EXPECT_EQ(title(), shortTitle) << "opened by a click";
 
     open(6);
@@ -74,68 +66,13 @@ TEST_F(Slide7, TitleDependsOnHowTheSlideIsReached)
     EXPECT_EQ(title(), longTitle) << "opened by previous-slide from slide 8";
 
     open(8);
-    open(7);
+    open();
     EXPECT_EQ(title(), shortTitle) << "a click after the long title shows the short one again";
-}
-
-TEST_F(Slide7, BarWidthAfterEveryStepForwardAndBack)
-{
-    open(7);
-    ASSERT_EQ(bar(), 15);
-    const std::vector<int> forward = {15, 1015, 2015, 5215, 6215, 7715, 10125};
-    for (int s = 1; s <= 6; ++s) {
-        nextStep();
-        EXPECT_EQ(slide(7).step(), s);
-        EXPECT_EQ(bar(), forward[std::size_t(s)]) << "after step " << s;
-    }
-    nextStep();  // the idle end
-    EXPECT_EQ(slide(7).step(), 7);
-    EXPECT_EQ(bar(), 10125);
-    nextStep();
-    EXPECT_EQ(slide(7).step(), 7);
-
-    previousStep();  // back to 6: nothing runs
-    EXPECT_EQ(bar(), 10125);
-    for (int s = 5; s >= 0; --s) {
-        previousStep();
-        EXPECT_EQ(slide(7).step(), s);
-        EXPECT_EQ(bar(), forward[std::size_t(s)]) << "back to step " << s;
-    }
-    previousStep();
-    previousStep();
-    EXPECT_EQ(slide(7).step(), -1);
-    EXPECT_EQ(bar(), 15);
-    nextStep();  // to 0: nothing
-    EXPECT_EQ(bar(), 15);
-    nextStep();
-    EXPECT_EQ(bar(), 1015);
-}
-
-TEST_F(Slide7, EachStepBackRestoresTheStateBeforeAndTheNextPassRepeatsTheFirst)
-{
-    open(7);
-    std::vector<QString> after(8);
-    after[0] = snapshot(slide(7));
-    for (int s = 1; s <= 7; ++s) {
-        nextStep();
-        after[std::size_t(s)] = snapshot(slide(7));
-    }
-    for (int s = 6; s >= 0; --s) {
-        previousStep();
-        EXPECT_EQ(snapshot(slide(7)), after[std::size_t(s)]) << "back to step " << s;
-    }
-    previousStep();
-    EXPECT_EQ(snapshot(slide(7)), after[0]) << "the idle state before the start";
-    nextStep();
-    for (int s = 1; s <= 7; ++s) {
-        nextStep();
-        EXPECT_EQ(snapshot(slide(7)), after[std::size_t(s)]) << "second pass, step " << s;
-    }
 }
 
 TEST_F(Slide7, WhatEachStepShows)
 {
-    open(7);
+    open();
     const auto visible = [&](const char* name) { return c(name).visible(); };
 
     nextStep();
@@ -181,7 +118,7 @@ TEST_F(Slide7, WhatEachStepShows)
 // box, and the location that box shows is what the facility's p box receives.
 TEST_F(Slide7, AssignmentLinesAgreeWithTheBoxesAndBuildAPermutation)
 {
-    open(7);
+    open();
     steps(3);
     std::set<int> locations;
     for (int k = 0; k < 8; ++k) {
@@ -207,7 +144,7 @@ TEST_F(Slide7, AssignmentLinesAgreeWithTheBoxesAndBuildAPermutation)
 
 TEST_F(Slide7, LinesGrowFromTheirFacilityOneAfterTheOtherAndFillPInOrder)
 {
-    open(7);
+    open();
     steps(2);
     struct Frame {
         int bar;
@@ -253,7 +190,7 @@ TEST_F(Slide7, LinesGrowFromTheirFacilityOneAfterTheOtherAndFillPInOrder)
 
 TEST_F(Slide7, GoingBackFromTheConstructionEmptiesPAndRedrawsFromTheFacilities)
 {
-    open(7);
+    open();
     steps(3);
     previousStep();
     EXPECT_EQ(pRow(), "_ _ _ _ _ _ _ _");
@@ -278,7 +215,7 @@ TEST_F(Slide7, GoingBackFromTheConstructionEmptiesPAndRedrawsFromTheFacilities)
 
 TEST_F(Slide7, BoundsAreTypedLetterByLetterAndRetypedFromEmpty)
 {
-    open(7);
+    open();
     steps(5);
     std::vector<std::pair<QString, int>> seen;  // every visible bound caption joined, and the bar
     const auto look = [&] {
@@ -310,7 +247,7 @@ TEST_F(Slide7, BoundsAreTypedLetterByLetterAndRetypedFromEmpty)
 
 TEST_F(Slide7, RendersWhiteTextAndBlueBoxesOnTheDarkBackground)
 {
-    open(7);
+    open();
     steps(6);
     const QImage img = render::renderImage(lecture.screen(), 1024, 768);
     const auto at = [&](int slideX, int slideY) {

@@ -22,16 +22,9 @@ const std::array<QString, 6> kTexts = {
                    "καταστάσεων του φυσικού συστήματος."),
 };
 
-class Slide8 : public LectureTest {
+class Slide8 : public SlideTest {
 protected:
-    Control& c(const char* name, int index = -1) { return slide(8).ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-
-    void watchNextStep(const std::function<void()>& look)
-    {
-        const auto watcher = watch(look);
-        nextStep();
-    }
+    Slide8() : SlideTest(8) {}
 
     // Follows one typing step: at every wait, the visible typed captions of labels from..to
     // joined, and the bar.
@@ -48,54 +41,20 @@ protected:
         });
         return seen;
     }
-
-    // The snapshot without the progress bar's line.
-    QString withoutBar()
-    {
-        QStringList lines = snapshot(slide(8)).split(u'\n');
-        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("lbl_progress_bar ")); });
-        return lines.join(u'\n');
-    }
 };
 
 TEST_F(Slide8, OpensWithItsTitle)
 {
-    open(8);
+    open();
     EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
     open(7);
     nextSlide();
     EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
 }
 
-TEST_F(Slide8, BarWidthAfterEveryStepForwardAndBack)
-{
-    open(8);
-    ASSERT_EQ(bar(), 15);
-    const std::vector<int> forward = {15, 2515, 4405, 6905, 10125};
-    for (int s = 1; s <= 4; ++s) {
-        nextStep();
-        EXPECT_EQ(bar(), forward[std::size_t(s)]) << "after step " << s;
-    }
-    nextStep();
-    EXPECT_EQ(slide(8).step(), 5);
-    nextStep();
-    EXPECT_EQ(slide(8).step(), 5);
-    EXPECT_EQ(bar(), 10125);
-
-    // Back: 4 runs nothing; going back to 1 sets 2500, 15 short of what step 1 reached.
-    const std::vector<std::pair<int, int>> back = {{4, 10125}, {3, 6905}, {2, 4405}, {1, 2500}, {0, 15}, {-1, 15}};
-    for (const auto& [s, w] : back) {
-        previousStep();
-        EXPECT_EQ(slide(8).step(), s);
-        EXPECT_EQ(bar(), w) << "back to step " << s;
-    }
-    previousStep();
-    EXPECT_EQ(slide(8).step(), -1);
-}
-
 TEST_F(Slide8, SecondPassAfterGoingBackToStepOneCountsFromTheSetWidth)
 {
-    open(8);
+    open();
     steps(2);
     previousStep();
     EXPECT_EQ(bar(), 2500);
@@ -109,35 +68,9 @@ TEST_F(Slide8, SecondPassAfterGoingBackToStepOneCountsFromTheSetWidth)
     EXPECT_EQ(bar(), 6905) << "going back to 3 sets its width";
 }
 
-TEST_F(Slide8, EachStepBackRestoresTheStateBefore)
-{
-    open(8);
-    std::vector<QString> after(6);
-    std::vector<QString> afterNoBar(6);
-    after[0] = snapshot(slide(8));
-    afterNoBar[0] = withoutBar();
-    for (int s = 1; s <= 5; ++s) {
-        nextStep();
-        after[std::size_t(s)] = snapshot(slide(8));
-        afterNoBar[std::size_t(s)] = withoutBar();
-    }
-    for (int s = 4; s >= 0; --s) {
-        previousStep();
-        if (s == 1) {
-            // Everything but the bar, which is set to 2500 here.
-            EXPECT_EQ(withoutBar(), afterNoBar[1]);
-            EXPECT_EQ(bar(), 2500);
-        } else {
-            EXPECT_EQ(snapshot(slide(8)), after[std::size_t(s)]) << "back to step " << s;
-        }
-    }
-    previousStep();
-    EXPECT_EQ(snapshot(slide(8)), after[0]);
-}
-
 TEST_F(Slide8, WhatEachStepShows)
 {
-    open(8);
+    open();
     nextStep();
     EXPECT_TRUE(c("lbl_tabuSearch").visible());
     EXPECT_TRUE(c("lbl_textTS").visible());
@@ -171,7 +104,7 @@ TEST_F(Slide8, TextsAreTypedLetterByLetterAndRetypedFromEmpty)
     };
     for (const Case& t : {Case{2, 0, 3, 2515, 15, 126}, Case{4, 4, 5, 6905, 12, 237}}) {
         SCOPED_TRACE(t.step);
-        open(8);
+        open();
         steps(t.step - 1);
         auto seen = watchTyping(t.from, t.to);
         QString joined;
@@ -193,7 +126,7 @@ TEST_F(Slide8, TextsAreTypedLetterByLetterAndRetypedFromEmpty)
 
 TEST_F(Slide8, RendersBlackTextOnTheLightGreenBackground)
 {
-    open(8);
+    open();
     steps(4);
     const QImage img = render::renderImage(lecture.screen(), 1024, 768);
     const auto at = [&](int slideX, int slideY) {

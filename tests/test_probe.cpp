@@ -99,6 +99,24 @@ TEST(Probe, DumpFollowsTheDocumentedShape)
     EXPECT_EQ(line["borderColor"].toInt(), 0xFFFFFF);
 }
 
+TEST(Probe, DumpSaysAtWhatScaleEachTextIsDrawnAndWhetherItIsCut)
+{
+    // Slide 5 after its first step: the first principle is drawn smaller so that its last word
+    // shows; the title strip fits at its font; a line has no text.
+    const Outcome r = runScript("key 34\nkey 34\nkey 34\nkey 34\nkey 34\nkey 39\ndump\n");
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject d = parse(r.lines[0]);
+    const QJsonObject principle = control(window(d, "form_05"), "txt_dynamicProgramming(0)");
+    ASSERT_TRUE(principle["visible"].toBool());
+    EXPECT_LT(principle["textScale"].toDouble(), 1.0);
+    EXPECT_GE(principle["textScale"].toDouble(), 0.7);
+    EXPECT_EQ(principle["textCut"], QJsonValue(false));
+    const QJsonObject title = control(window(d, "formmain"), "lbl_formTitle");
+    EXPECT_EQ(title["textScale"], QJsonValue(1));
+    EXPECT_EQ(title["textCut"], QJsonValue(false));
+    EXPECT_FALSE(control(window(d, "form_05"), "Line1").contains("textScale"));
+}
+
 TEST(Probe, ScriptedLectureRunsEndToEnd)
 {
     // Every slide opened in turn, stepped to its end and back, then the banner, then close.

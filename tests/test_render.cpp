@@ -10,6 +10,7 @@
 
 #include "slides/registry.h"
 #include "lecture_fixture.h"
+#include "sheet.h"
 #include "platform/screen.h"
 #include "fonts/fonts.h"
 #include "render/render.h"
@@ -32,25 +33,6 @@ std::string str(const QColor& c)
 {
     return std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
 }
-
-// A window whose controls a test lays out.
-class Sheet final : public Form {
-public:
-    Sheet(Screen& s, OleColor back, std::function<void(Layout&)> layout)
-        : Form(s, "sheet"), layout_(std::move(layout))
-    {
-        setDesign(0, 0, kScreenWidthTwips, 11520, back);
-        load();
-        show();
-    }
-    static constexpr int kScreenWidthTwips = 15360;
-
-protected:
-    void buildLayout(Layout& L) const override { layout_(L); }
-
-private:
-    std::function<void(Layout&)> layout_;
-};
 
 QImage paint(const Screen& s, int w, int h)
 {

@@ -1,9 +1,11 @@
 // The contract every slide fulfils, checked on all twenty: colours and furniture, the on-load
-// reset, the counter's clamps, and that every step back restores what the step before showed.
+// reset, the counter's clamps, that every step back restores what the step before showed and
+// that the next pass forward shows again what the first one showed (with the documented quirks).
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
@@ -56,61 +58,82 @@ std::set<QString> shownByReset(int n)
     return {};
 }
 
-// Documented steps back that do not give back exactly what the step before showed: the
-// controls to leave out of the comparison at that counter value.
-std::map<std::pair<int, int>, std::set<QString>> quirks()
+// Documented places where a step back, or the next pass forward after going back to the floor,
+// does not give back exactly what the first pass showed: the controls left out of the comparison
+// at those counter values. Everything else is compared property by property, hidden controls
+// included.
+enum class Pass { Back, Again, Both };
+
+// Controls name(from) ... name(to).
+std::set<QString> cells(const char* name, int from, int to)
 {
-    std::map<std::pair<int, int>, std::set<QString>> q = {
+    std::set<QString> out;
+    for (int m = from; m <= to; ++m) out.insert(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(m));
+    return out;
+}
+struct Quirk {
+    int slide, from, to;
+    Pass pass;
+    std::set<QString> controls;
+};
+
+const std::vector<Quirk>& quirks()
+{
+    static const std::vector<Quirk> table = {
         // Slide 2's reset keeps the bar at the typed list's width instead of its design width.
-        {{2, 0}, {"lbl_progress_bar"}},
+        {2, 0, 0, Pass::Both, {"lbl_progress_bar"}},
         // Slide 5's first step shows the bar at the typed text's width, its way back at 2000.
-        {{5, 1}, {"lbl_progress_bar"}},
-        // Slide 5's reset hides the divider that opening it showed.
-        {{5, 0}, {"line_centerBlack", "line_centerWhite"}},
+        {5, 1, 1, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 5's reset hides the divider that opening it showed; no step shows it again.
+        {5, 0, 0, Pass::Back, {"line_centerBlack", "line_centerWhite"}},
+        {5, 0, 6, Pass::Again, {"line_centerBlack", "line_centerWhite"}},
+        // The reset in place is no reload: hidden controls keep what the steps left them. Slide
+        // 3's dark bands stay where step 0 put them, slide 6's surface keeps the height its first step
+        // gave it, and below step 4 slide 6's attribute bullets and labels keep where step 4 put
+        // them and what it typed.
+        {3, -1, -1, Pass::Both, {"rectangle_over", "rectangle_under"}},
+        {6, 0, 0, Pass::Both, {"image_sheet"}},
+        {6, 0, 3, Pass::Both, {"dot(0)", "dot(1)", "dot(2)", "lbl_attribute(0)", "lbl_attribute(1)", "lbl_attribute(2)"}},
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
-        {{8, 1}, {"lbl_progress_bar"}},
+        {8, 1, 1, Pass::Back, {"lbl_progress_bar"}},
         // Slide 10's way back to its first step sets the bar 15 short as well.
-        {{10, 1}, {"lbl_progress_bar"}},
+        {10, 1, 1, Pass::Back, {"lbl_progress_bar"}},
         // Slide 11's way back to its second step sets the bar 15 short, and the step back to the
         // first counts from there.
-        {{11, 2}, {"lbl_progress_bar"}},
-        {{11, 1}, {"lbl_progress_bar"}},
+        {11, 1, 2, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 14's reveals of Y (step 15) and C (step 11) widen the bar by 648 in whole twips and
+        // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
+        {14, 1, 14, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 15 uncolours a cell by making it transparent, and the colour a step gave it stays
+        // stored, unseen: the chosen element (3, 7) keeps its purple below step 5, four cells of the
+        // complete choice their blue below step 23 (the way back gives it them again), and the
+        // coordinates of (4, 8) and (2, 6) their red and yellow below steps 12 and 10.
+        {15, 1, 4, Pass::Back, {"lbl_C(24)"}},
+        {15, 1, 22, Pass::Back, {"lbl_C(15)", "lbl_C(51)", "lbl_C(55)", "lbl_C(59)"}},
+        {15, 1, 11, Pass::Back, {"lbl_Cxindex(1)", "lbl_Cxindex(5)", "lbl_Ccindex(3)", "lbl_Ccindex(16)"}},
+        {15, 1, 9, Pass::Back, {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"}},
+        // Slide 18: a cell made transparent again keeps its colour, unseen (the submatrix's blue up
+        // to step 10, the grid's orange and black from step 15); undoing a fixing step leaves its
+        // numbers unwritten; the ways back from steps 3, 19 and 21 take more off the bar than they
+        // added; the permutation labels keep the finished permutation one step longer.
+        {18, 1, 10, Pass::Back, cells("lbl_LAP", 0, 24)},
+        {18, 15, 26, Pass::Back, cells("lbl_LAP", 35, 59)},
+        {18, 2, 2, Pass::Back, {"lbl_progress_bar"}},
+        {18, 18, 18, Pass::Back, {"lbl_progress_bar"}},
+        {18, 20, 20, Pass::Back, {"lbl_progress_bar"}},
+        {18, 28, 28, Pass::Back, {"lbl_permutation(0)"}},
+        {18, 30, 30, Pass::Back, {"lbl_permutation(1)"}},
     };
-    // Slide 14's reveals of Y (step 15) and C (step 11) widen the bar by 648 in whole twips and
-    // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
-    for (int k = 1; k <= 14; ++k) q[{14, k}].insert("lbl_progress_bar");
-    // Slide 15 uncolours a cell by making it transparent, and the colour a step gave it stays
-    // stored, unseen: the chosen element (3, 7) keeps its purple below step 5, four cells of the
-    // complete choice their blue below step 23 (the way back gives it them again), and the
-    // coordinates of (4, 8) and (2, 6) their red and yellow below steps 12 and 10.
-    for (int k = 1; k <= 4; ++k) q[{15, k}].insert("lbl_C(24)");
-    for (int k = 1; k <= 22; ++k)
-        for (const char* name : {"lbl_C(15)", "lbl_C(51)", "lbl_C(55)", "lbl_C(59)"}) q[{15, k}].insert(name);
-    for (int k = 1; k <= 11; ++k)
-        for (const char* name : {"lbl_Cxindex(1)", "lbl_Cxindex(5)", "lbl_Ccindex(3)", "lbl_Ccindex(16)"})
-            q[{15, k}].insert(name);
-    for (int k = 1; k <= 9; ++k)
-        for (const char* name : {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"})
-            q[{15, k}].insert(name);
-    return q;
+    return table;
 }
 
-// Slide 18: a cell made transparent again keeps its colour, unseen (the submatrix's blue up to
-// step 10, the grid's orange and black from step 15); undoing a fixing step leaves its numbers
-// unwritten; the ways back from steps 3, 19 and 21 take more off the bar than they added; the
-// permutation labels keep the finished permutation one step longer.
-std::set<QString> slide18Quirks(int k)
+std::set<QString> quirksAt(int n, int k, Pass pass)
 {
-    std::set<QString> names;
-    const auto cells = [&](int from, int to) {
-        for (int m = from; m <= to; ++m) names.insert(QStringLiteral("lbl_LAP(%1)").arg(m));
-    };
-    if (k >= 1 && k <= 10) cells(0, 24);
-    if (k >= 15 && k <= 26) cells(35, 59);
-    if (k == 2 || k == 18 || k == 20) names.insert(QStringLiteral("lbl_progress_bar"));
-    if (k == 28) names.insert(QStringLiteral("lbl_permutation(0)"));
-    if (k == 30) names.insert(QStringLiteral("lbl_permutation(1)"));
-    return names;
+    std::set<QString> out;
+    for (const Quirk& q : quirks())
+        if (q.slide == n && k >= q.from && k <= q.to && (q.pass == pass || q.pass == Pass::Both))
+            out.insert(q.controls.begin(), q.controls.end());
+    return out;
 }
 
 QString without(const QString& snap, const std::set<QString>& names)
@@ -164,55 +187,63 @@ TEST_P(SlideContract, BackgroundFurnitureAndTheOnLoadReset)
     }
 }
 
-TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStep)
+TEST_P(SlideContract, WalkToTheEndAndBackRestoresEveryStepAndTheNextPassRepeatsTheFirst)
 {
     const int n = GetParam();
     open(n);
     slides::SlideForm& s = slide(n);
     const slides::SlideSpec& spec = s.spec();
-    std::map<int, QString> shown;  // what each counter value showed on the way forward
-    shown[s.step()] = shownSnapshot(s);
+    std::map<int, QString> first;  // every property after each counter value on the way forward
+    first[s.step()] = snapshot(s);
+    // What counter value k shows now against what it showed the first time.
+    const auto expectAsFirst = [&](int k, Pass pass, const std::string& when) {
+        ASSERT_TRUE(first.count(k)) << when;
+        const std::set<QString> skip = quirksAt(n, k, pass);
+        EXPECT_EQ(without(snapshot(s), skip), without(first[k], skip)) << when;
+    };
     while (s.step() < spec.last) {
         const int before = s.step();
-        const QString prev = shownSnapshot(s);
+        const QString prev = snapshot(s);
         nextStep();
         ASSERT_EQ(s.step(), before + 1);
-        shown[s.step()] = shownSnapshot(s);
+        first[s.step()] = snapshot(s);
         if (!spec.nextRuns.contains(s.step())) {
-            EXPECT_EQ(shown[s.step()], prev) << "value " << s.step() << " runs nothing";
+            EXPECT_EQ(first[s.step()], prev) << "value " << s.step() << " runs nothing";
         }
     }
     // Clamped at the last value: nothing more runs.
     nextStep();
     EXPECT_EQ(s.step(), spec.last);
-    EXPECT_EQ(shownSnapshot(s), shown[spec.last]);
+    EXPECT_EQ(snapshot(s), first[spec.last]);
 
-    const auto q = quirks();
     while (s.step() > spec.floor) {
-        const QString prev = shownSnapshot(s);
+        const QString prev = snapshot(s);
         previousStep();
         const int k = s.step();
         SCOPED_TRACE(testing::Message() << "slide " << n << " back to " << k);
         if (!spec.backRuns.contains(k)) {
-            EXPECT_EQ(shownSnapshot(s), prev) << "value " << k << " restores nothing";
+            EXPECT_EQ(snapshot(s), prev) << "value " << k << " restores nothing";
             continue;
         }
-        ASSERT_TRUE(shown.count(k));
-        const auto quirk = q.find({n, k});
-        const std::set<QString> skip =
-            n == 18 ? slide18Quirks(k) : quirk == q.end() ? std::set<QString>{} : quirk->second;
-        EXPECT_EQ(without(shownSnapshot(s), skip), without(shown[k], skip));
+        expectAsFirst(k, Pass::Back, "on the way back");
     }
     // Clamped at the floor.
     previousStep();
     EXPECT_EQ(s.step(), spec.floor);
+
+    // Forward again: every value shows what it showed the first time.
+    while (s.step() < spec.last) {
+        nextStep();
+        const int k = s.step();
+        if (first.count(k)) expectAsFirst(k, Pass::Again, "slide " + std::to_string(n) + ", next pass at " + std::to_string(k));
+    }
 
     // Closing reloads the slide: it opens again in its initial state.
     closeSlide(n);
     ASSERT_EQ(s.height(), 900);
     open(n);
     EXPECT_EQ(s.step(), spec.start);
-    EXPECT_EQ(shownSnapshot(s), shown[spec.start]);
+    EXPECT_EQ(snapshot(s), first[spec.start]);
 }
 
 TEST_P(SlideContract, TheStepTableRunsExactlyWhatTheCounterTableRuns)

@@ -1,6 +1,7 @@
 #include "probe/json.h"
 
 #include "platform/screen.h"
+#include "render/text_fit.h"
 #include "shell/lecture.h"
 #include "slides/slide_form.h"
 
@@ -55,6 +56,7 @@ public:
     }
     void value(long long v) { scalar(QString::number(v)); }
     void value(bool v) { scalar(v ? QStringLiteral("true") : QStringLiteral("false")); }
+    void value(double v) { scalar(QString::number(v, 'g', 4)); }
     void value(const QString& s)
     {
         if (needComma_) out += u',';
@@ -125,6 +127,11 @@ void writeControl(Json& j, const Control& c)
     }
     if (k == Kind::Shape) j.field("fillStyle", (long long)c.fillStyle());
     if (k == Kind::Label || k == Kind::TextBox) j.field("borderStyle", (long long)c.borderStyle());
+    // How the renderer fits the text into its box.
+    if (const std::optional<render::TextFit> fit = render::textFit(c)) {
+        j.field("textScale", fit->scale);
+        j.field("textCut", fit->cut);
+    }
     j.close(u'}');
 }
 

@@ -7,7 +7,6 @@
 
 #include <QPainterPath>
 #include <QRegion>
-#include <QRegularExpression>
 
 #include "pictures/pictures.h"
 #include "platform/screen.h"
@@ -15,6 +14,7 @@
 #include "fonts/fonts.h"
 #include "render/formulas.h"
 #include "render/image_cache.h"
+#include "render/text_fit.h"
 
 namespace render {
 
@@ -65,49 +65,27 @@ void singleBorder(QPainter& p, const QRect& r, const QColor& c, int w)
     edge(p, r, c, c, w);
 }
 
-int alignFlags(Align a)
+// A control's text, laid out in the client area's twips by the text-fit rule (text_fit.h) and
+// scaled to the pixels it lands on, clipped to the control's box.
+void text(const Ctx& ctx, const Control& c)
 {
-    switch (a) {
-    case Align::Left: return Qt::AlignLeft;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Center: return Qt::AlignHCenter;
-    }
-    return Qt::AlignLeft;
-}
-
-const QRegularExpression kInnerHyphen(QStringLiteral("-(?=\\S)"));
-
-// Text laid out in the client area's twips, so that it wraps the same at every output size.
-void text(const Ctx& ctx, const Control& c, const QRectF& r, int flags)
-{
-    QString t = c.text();
-    if (t.isEmpty() || r.width() <= 0 || r.height() <= 0) return;
-    t.remove(u'\r');
-    // Lines break at spaces only, as on the desktop the lecture was designed for: a hyphen
-    // inside a word ("pair-exchange") holds its halves together.
-    t.replace(kInnerHyphen, QStringLiteral("-\u2060"));
-    const Font& f = c.font();
-    const QString key = t + QChar(0x1f) + f.name +
-                        QStringLiteral("|%1|%2%3%4|%5|%6|%7x%8")
-                            .arg(f.size)
-                            .arg(int(f.bold))
-                            .arg(int(f.italic))
-                            .arg(int(f.underline))
-                            .arg(c.foreColor())
-                            .arg(flags)
-                            .arg(r.width())
-                            .arg(r.height());
+    const std::shared_ptr<const FittedText> laid = fittedText(c);
+    if (!laid) return;
+    const TextPlace place = *textPlace(c);
+    const QRectF& r = place.clip;
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const QString key = laid->key() + QStringLiteral("|%1").arg(c.foreColor());
     const QRectF target(ctx.at(r.left(), r.top()), ctx.at(r.right(), r.bottom()));
-    // Laid out in twips, then scaled to the pixels it lands on.
     const auto draw = [&](QPainter& p, const QRectF& area) {
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.setTransform(QTransform(area.width() / r.width(), 0, 0, area.height() / r.height(), area.x(), area.y()));
-        p.setFont(fonts::twipFont(f));
+        const double sx = area.width() / r.width(), sy = area.height() / r.height();
+        p.setTransform(QTransform(sx, 0, 0, sy, area.x() - r.x() * sx, area.y() - r.y() * sy), true);
         p.setPen(qc(c.foreColor()));
-        p.drawText(QRectF(0, 0, r.width(), r.height()), flags, t);
+        laid->draw(p);
     };
     if (drawCached(ctx.p, key, target, draw)) return;
     ctx.p.save();
+    ctx.p.setClipRect(target, Qt::IntersectClip);
     draw(ctx.p, target);
     ctx.p.restore();
 }
@@ -119,10 +97,7 @@ void paintLabel(const Ctx& ctx, const Control& c)
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     if (c.opaque()) p.fillRect(r, qc(c.backColor()));
-    const double inset = c.borderStyle() != border::None ? kTwipsPerPixel : 0;
-    // A label wraps its caption at word boundaries within its width.
-    text(ctx, c, QRectF(c.left() + inset, c.top() + inset, c.width() - 2 * inset, c.height() - 2 * inset),
-         alignFlags(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap);
+    text(ctx, c);
     if (c.borderStyle() != border::None) singleBorder(p, r, Qt::black, ctx.px(1));
     p.restore();
 }
@@ -134,18 +109,13 @@ void paintTextBox(const Ctx& ctx, const Control& c)
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.fillRect(r, qc(c.backColor()));
-    double inset = 0;
     if (c.borderStyle() != border::None) {
         // The sunken edge of a desktop text box: shadow over light, dark shadow over face.
         const int w = ctx.px(1);
         edge(p, r, qc(sys::ButtonShadow), qc(sys::ButtonHighlight), w);
         edge(p, r.adjusted(w, w, -w, -w), QColor(113, 111, 100), qc(sys::ButtonFace), w);
-        inset = 2 * kTwipsPerPixel;
     }
-    const double mx = inset + 2 * kTwipsPerPixel, my = inset + kTwipsPerPixel;  // the inner margin
-    const int wrap = c.multiLine() ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine);
-    text(ctx, c, QRectF(c.left() + mx, c.top() + my, c.width() - 2 * mx, c.height() - 2 * my),
-         alignFlags(c.alignment()) | Qt::AlignTop | wrap);
+    text(ctx, c);
     p.restore();
 }
 
@@ -339,7 +309,7 @@ void paintButton(const Ctx& ctx, const Control& c)
     const int w = ctx.px(1);
     edge(p, r, qc(sys::ButtonHighlight), QColor(113, 111, 100), w);
     edge(p, r.adjusted(w, w, -w, -w), qc(sys::ButtonFace), qc(sys::ButtonShadow), w);
-    text(ctx, c, QRectF(c.left(), c.top(), c.width(), c.height()), Qt::AlignCenter | Qt::TextSingleLine);
+    text(ctx, c);
     p.restore();
 }
 

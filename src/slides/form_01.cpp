@@ -29,7 +29,7 @@ constexpr int kFlowNodeSize = 465;
 constexpr std::array<Pt, 4> kFlowNumber = {{{4290, 4650}, {7560, 4650}, {4290, 7920}, {7560, 7920}}};
 // The way each flow number leaves its circle when the graphs are laid over each other.
 constexpr std::array<Pt, 4> kAway = {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
-constexpr double kNumberStep = 3.3;  // per frame, 330 in all
+constexpr double kNumberAway = 330;  // how far they step out, in 100 frames
 
 struct Edge {
     int a, b;
@@ -60,7 +60,6 @@ constexpr std::array<PairLabel, 6> kFlowLabels = {{{"f_lbl_edge12", 1, 2, {5880,
 constexpr std::array<Pt, 4> kSeparated = {{{8390, 4680}, {11660, 4680}, {8390, 7950}, {11660, 7950}}};
 constexpr std::array<Pt, 4> kOverlaid = {{{4290, 4680}, {7560, 4680}, {4290, 7950}, {7560, 7950}}};
 constexpr std::array<Pt, 4> kDistanceNodeSize = {{{345, 345}, {345, 375}, {345, 375}, {345, 375}}};
-constexpr int kOverlayStep = 41;  // per frame, 4100 in all
 
 constexpr std::array<std::array<int, 2>, 6> kDistanceEdges = {{{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
 
@@ -119,11 +118,19 @@ double centreY(const Control& c)
     return c.top() + c.height() / 2.0;
 }
 
-// A progress figure to the nearest integer.
-std::int16_t nearest(double v)
-{
-    return std::int16_t(wholeTwips(v));
-}
+// The definition's formula, uncovered from the left to its full width.
+constexpr int kDefinitionWidth = 7695;
+
+// Black bold Times New Roman texts on the slide's colour; the two result boxes; the graphs'
+// numbers: white in the black flow circles, red distances beside the black flows.
+const Look kSentence{.size = 18, .bold = true, .colour = col::Black};
+const Look kPermutationBox{.size = 20.25, .bold = true, .colour = col::Black, .align = Align::Center};
+const Look kValueBox{.size = 18, .bold = true, .colour = col::Black, .align = Align::Center};
+const Look kNote{.size = 20.25, .bold = true, .colour = col::Black, .align = Align::Center};
+const Look kFlowNodeNumber{.size = 18, .colour = col::White, .align = Align::Center};
+const Look kFlow{.size = 15.75, .colour = col::Black};
+const Look kDistance{.size = 15.75, .colour = col::Red};
+const Look kDistanceNodeNumber{.size = 18, .colour = col::Black, .align = Align::Center};
 
 } // namespace
 
@@ -131,28 +138,24 @@ Form01::Form01(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(1)) {}
 
 void Form01::buildControls(Layout& L) const
 {
-    // A plain text of the slide: no border, the slide's colour, black bold Times 18, one line break.
-    const auto text = [&L](Name name, int l, int t, int w, int h, const QString& s) -> Control& {
-        return L.textBox(std::move(name), l, t, w, h, s.isEmpty() ? s : s + kBreak)
-            .setBorderStyle(border::None)
-            .setMultiLine(true)
-            .setBackColor(sys::InactiveTitleBar)
-            .setForeColor(col::Black)
-            .setFont(kTimes, 18, true);
+    // A text of the slide, followed by a line break: no border, on the slide's colour.
+    const auto sentence = [&](Name name, int l, int t, int w, int h, const QString& s,
+                              const Look& look = kSentence) -> Control& {
+        return textBox(L.textBox(std::move(name), l, t, w, h, s.isEmpty() ? s : s + kBreak), look, spec().background);
     };
 
     // The definition. Its formulas lie above the texts they touch.
-    text("txt_1", 90, 90, 12945, 915,
-         QStringLiteral("Το Τετραγωνικό Πρόβλημα Ανάθεσης (Qadratic Assignment Problem - QAP) "
-                        "περιγράφεται από την εξίσωση:"))
+    sentence("txt_1", 90, 90, 12945, 915,
+             QStringLiteral("Το Τετραγωνικό Πρόβλημα Ανάθεσης (Qadratic Assignment Problem - QAP) "
+                            "περιγράφεται από την εξίσωση:"))
         .setBorderStyle(border::Solid)
         .setBackColor(col::White);
-    text("txt_2", 30, 2970, 945, 450, QStringLiteral("όπου"));
-    text("txt_3", 4320, 2970, 585, 450, QStringLiteral("και"));
-    text("txt_6", 6630, 2970, 3675, 450, QStringLiteral("είναι πίνακες μεγέθους"));
-    text("txt_4", 270, 3510, 585, 450, QStringLiteral("και"));
-    text("txt_5", 1740, 3510, 6015, 450, QStringLiteral("είναι το σύνολο όλων των μεταθέσεων (permutations)"));
-    L.formula("OLE1", 2520, 990, 7695, 1785);  // min over S_n of the double sum plus the linear sum
+    sentence("txt_2", 30, 2970, 945, 450, QStringLiteral("όπου"));
+    sentence("txt_3", 4320, 2970, 585, 450, QStringLiteral("και"));
+    sentence("txt_6", 6630, 2970, 3675, 450, QStringLiteral("είναι πίνακες μεγέθους"));
+    sentence("txt_4", 270, 3510, 585, 450, QStringLiteral("και"));
+    sentence("txt_5", 1740, 3510, 6015, 450, QStringLiteral("είναι το σύνολο όλων των μεταθέσεων (permutations)"));
+    L.formula("OLE1", 2520, 990, kDefinitionWidth, 1785);  // min over S_n of the double sum plus the linear sum
     L.formula("OLE2", 960, 2850, 1545, 675);   // F = (f_ij)
     L.formula("OLE3", 2640, 2850, 1545, 705);  // D = (d_kl)
     L.formula("OLE4", 4980, 2850, 1545, 705);  // B = (b_ik)
@@ -162,23 +165,17 @@ void Form01::buildControls(Layout& L) const
     L.formula("OLE7", 7650, 3480, 2115, 435);  // p: n -> n
 
     // The example: its data, the permutation shown and its value, and the closing note.
-    text("txt_example", 60, 4290, 2175, 450, QStringLiteral("Παράδειγμα")).setUnderline(true);
+    sentence("txt_example", 60, 4290, 2175, 450, QStringLiteral("Παράδειγμα")).setUnderline(true);
     L.formula("OLE8", 270, 5040, 2715, 1725);  // F
     L.formula("OLE9", 270, 6780, 2715, 1725);  // D
-    text("txt_perm", 90, 8700, 1845, 450, QStringLiteral("μετάθεση:"));
-    text("txt_permutation", 1710, 8670, 1575, 525, {})
+    sentence("txt_perm", 90, 8700, 1845, 450, QStringLiteral("μετάθεση:"));
+    sentence("txt_permutation", 1710, 8670, 1575, 525, {}, kPermutationBox)
         .setBorderStyle(border::Solid)
-        .setBackColor(sys::ActiveBorder)
-        .setAlignment(Align::Center)
-        .setFont(kTimes, 20.25, true);
-    text("txt_antikeimeniki", 60, 9210, 5685, 450, QStringLiteral("τιμή αντικειμενικής συνάρτησης:"));
-    text("txt_value", 5250, 9180, 7815, 495, {})
-        .setBorderStyle(border::Solid)
-        .setBackColor(sys::ActiveBorder)
-        .setAlignment(Align::Center);
-    text("txt_last", 9150, 5700, 2985, 2250, QStringLiteral("n! συνδιασμοί") + kBreak + kBreak + QStringLiteral("NP-hard"))
-        .setAlignment(Align::Center)
-        .setFont(kTimes, 20.25, true);
+        .setBackColor(sys::ActiveBorder);
+    sentence("txt_antikeimeniki", 60, 9210, 5685, 450, QStringLiteral("τιμή αντικειμενικής συνάρτησης:"));
+    sentence("txt_value", 5250, 9180, 7815, 495, {}, kValueBox).setBorderStyle(border::Solid).setBackColor(sys::ActiveBorder);
+    sentence("txt_last", 9150, 5700, 2985, 2250,
+             QStringLiteral("n! συνδιασμοί") + kBreak + kBreak + QStringLiteral("NP-hard"), kNote);
 
     // The two graphs, bottom up: flow edges, flow circles, flow node numbers, flow labels,
     // distance labels, distance edges, distance circles, distance node numbers.
@@ -190,21 +187,11 @@ void Form01::buildControls(Layout& L) const
             .setFillStyle(fill::Solid)
             .setFillColor(col::Black);
     for (int k = 1; k <= 4; ++k)
-        L.label(numbered("f_lbl_node", k), kFlowNumber[at(k)].x, kFlowNumber[at(k)].y, 375, 375, QString::number(k))
-            .setOpaque(false)
-            .setForeColor(col::White)
-            .setAlignment(Align::Center)
-            .setFont(kTimes, 18);
-    for (const PairLabel& f : kFlowLabels)
-        L.label(f.name, f.at.x, f.at.y, 375, 375, entry(ex::F(), f.a, f.b))
-            .setOpaque(false)
-            .setForeColor(col::Black)
-            .setFont(kTimes, 15.75);
+        text(L.label(numbered("f_lbl_node", k), kFlowNumber[at(k)].x, kFlowNumber[at(k)].y, 375, 375, QString::number(k)),
+             kFlowNodeNumber);
+    for (const PairLabel& f : kFlowLabels) text(L.label(f.name, f.at.x, f.at.y, 375, 375, entry(ex::F(), f.a, f.b)), kFlow);
     for (const PairLabel& d : kDistanceLabels)
-        L.label(d.name, d.at.x, d.at.y, 375, 375, entry(ex::D(), d.a, d.b))
-            .setOpaque(false)
-            .setForeColor(col::Red)
-            .setFont(kTimes, 15.75);
+        text(L.label(d.name, d.at.x, d.at.y, 375, 375, entry(ex::D(), d.a, d.b)), kDistance);
     const auto centre = [](int k) {
         const Pt p = kSeparated[at(k)], s = kDistanceNodeSize[at(k)];
         return std::array<double, 2>{p.x + s.x / 2.0, p.y + s.y / 2.0};
@@ -220,155 +207,110 @@ void Form01::buildControls(Layout& L) const
             .setFillStyle(fill::Solid)
             .setFillColor(col::Red);
     for (int k = 1; k <= 4; ++k)
-        L.label(numbered("d_lbl_node", k), kSeparated[at(k)].x, kSeparated[at(k)].y, 375, 375, QString::number(k))
-            .setOpaque(false)
-            .setForeColor(col::Black)
-            .setAlignment(Align::Center)
-            .setFont(kTimes, 18);
+        text(L.label(numbered("d_lbl_node", k), kSeparated[at(k)].x, kSeparated[at(k)].y, 375, 375, QString::number(k)),
+             kDistanceNodeNumber);
 }
 
-// --- reset and dispatch ---------------------------------------------------------------------
+// --- reset and script ----------------------------------------------------------------------
 
 void Form01::onReset()
 {
-    setProgressWidth(0);
+    setBarWidth(0);
     placeFlowNumbers(0);
     separateDistanceLabels();
     for (int k = 1; k <= 4; ++k) dNode(k).move(kSeparated[at(k)].x, kSeparated[at(k)].y);
     AlignEdgesAndLabels();
 }
 
-// The first two steps have no way back: previous-step never comes below -1 and runs nothing at it.
+// Step -1: the definition; 0: the example with both graphs apart; 1: the graphs laid over each
+// other, the first arrangement; 2, 3, 4: distance nodes exchanged, one arrangement each, the
+// last with the closing note. The first two steps have no way back: previous-step never comes
+// below -1 and runs nothing at it.
 Script Form01::script()
 {
     return {
-        {-1, {[this] { showDefinition(); }, {}}},
-        {0, {[this] { showExample(); }, {}}},
-        {1, {[this] { overlayGraphs(); }, [this] { separateGraphs(); }}},
-        {2, {[this] { permuteToSecond(); }, [this] { permuteBackToFirst(); }}},
-        {3, {[this] { permuteToThird(); }, [this] { permuteBackToSecond(); }}},
-        {4, {[this] { permuteToFourth(); }, [this] { permuteBackToThird(); }}},
+        {-1, {[this] {
+                  // The frame, and the formula uncovered from the left; then the rest of the
+                  // sentence one piece after the other, the two parts of S_n together.
+                  ctl("txt_1").show();
+                  Control& formula = ctl("OLE1");
+                  formula.setWidth(0);
+                  formula.show();
+                  frames(100, 1.5, [&](int i) { formula.setWidth(anim::lerp(0, kDefinitionWidth, 100, i)); });
+                  const std::vector<std::vector<Name>> oneByOne = {
+                      {"txt_2"}, {"OLE2"}, {"OLE3"}, {"txt_3"}, {"OLE4"}, {"txt_6"},
+                      {"OLE5"},  {"txt_4"}, {{"OLE6", 0}, {"OLE6", 1}}, {"txt_5"}};
+                  for (const auto& group : oneByOne) {
+                      show(group);
+                      waitHundredths(15);
+                  }
+                  ctl("OLE7").show();
+                  setBarWidth(1687);
+              },
+              {}}},
+        {0, {[this] {
+                 for (const auto& c : controls()) c->show();
+                 ctl("txt_last").hide();
+                 setBarWidth(3375);
+             },
+             {}}},
+        {1, {[this] {
+                 // The flow numbers step out of their circles, then the distance graph glides
+                 // left onto the flow graph.
+                 frames(100, 0.5, [&](int i) {
+                     placeFlowNumbers(anim::lerp(0, kNumberAway, 100, i));
+                     setBarWidth(anim::lerp(3375, 4219, 100, i));
+                 });
+                 hideDistanceLabels();
+                 frames(100, 0.5, [&](int i) {
+                     for (int k = 1; k <= 4; ++k) dNode(k).setLeft(anim::lerp(kSeparated[at(k)].x, kOverlaid[at(k)].x, 100, i));
+                     AlignEdgesAndLabels();
+                     setBarWidth(anim::lerp(4219, 5063, 100, i));
+                 });
+                 placeDistanceLabels();
+                 writeArrangement();
+             },
+             [this] {
+                 // The same frames the other way: the distance graph back to the right, then the
+                 // flow numbers into their circles (landing exactly on their load positions).
+                 hideDistanceLabels();
+                 frames(100, 0.5, [&](int i) {
+                     for (int k = 1; k <= 4; ++k) dNode(k).setLeft(anim::lerp(kOverlaid[at(k)].x, kSeparated[at(k)].x, 100, i));
+                     AlignEdgesAndLabels();
+                     setBarWidth(anim::lerp(5063, 4219, 100, i));
+                 });
+                 separateDistanceLabels();
+                 showDistanceLabels();
+                 frames(100, 0.5, [&](int i) {
+                     placeFlowNumbers(anim::lerp(0, kNumberAway, 100, 100 - i));
+                     setBarWidth(anim::lerp(4219, 3375, 100, i));
+                 });
+                 ctl("txt_permutation").setText({});
+                 ctl("txt_value").setText({});
+             }}},
+        {2, {[this] { permute({{1, 4, 5063, 16.88}}); }, [this] { permute({{4, 1, 6751, -16.88}}); }}},
+        {3, {[this] { permute({{1, 2, 6751, 8.44}, {3, 4, 7595, 8.44}}); },
+             [this] { permute({{4, 3, 8439, -8.44}, {2, 1, 7595, -8.44}}); }}},
+        {4, {[this] {
+                 permute({{1, 4, 8439, 8.44}, {1, 2, 9283, 8.44}});
+                 ctl("txt_last").show();
+             },
+             [this] {
+                 permute({{2, 1, 10125, -8.44}, {4, 1, 9283, -8.44}});
+                 ctl("txt_last").hide();
+             }}},
     };
 }
 
-// --- steps forward --------------------------------------------------------------------------
-
-void Form01::showDefinition()
-{
-    ctl("txt_1").show();
-    Control& formula = ctl("OLE1");
-    formula.setWidth(0);
-    formula.show();
-    frames(100, 1.5, [&](int i) { formula.setWidth(76.95 * i); });  // uncovered from the left
-    const std::vector<std::vector<Control*>> oneByOne = {
-        {&ctl("txt_2")}, {&ctl("OLE2")}, {&ctl("OLE3")}, {&ctl("txt_3")}, {&ctl("OLE4")}, {&ctl("txt_6")},
-        {&ctl("OLE5")},  {&ctl("txt_4")}, {&ctl("OLE6", 0), &ctl("OLE6", 1)}, {&ctl("txt_5")}};
-    for (const auto& group : oneByOne) {
-        for (Control* c : group) c->show();
-        waitHundredths(15);
-    }
-    ctl("OLE7").show();
-    setProgressWidth(1687);
-}
-
-void Form01::showExample()
-{
-    for (const auto& c : controls()) c->show();
-    ctl("txt_last").hide();
-    setProgressWidth(3375);
-}
-
-void Form01::overlayGraphs()
-{
-    frames(100, 0.5, [&](int i) {
-        placeFlowNumbers(kNumberStep * i);
-        setProgressWidth(nearest(3375 + 8.44 * i));
-    });
-    hideDistanceLabels();
-    frames(100, 0.5, [&](int i) {
-        for (int k = 1; k <= 4; ++k) dNode(k).setLeft(kSeparated[at(k)].x - kOverlayStep * i);
-        AlignEdgesAndLabels();
-        setProgressWidth(nearest(4219 + 8.44 * i));
-    });
-    placeDistanceLabels();
-    writeArrangement();
-}
-
-void Form01::permuteToSecond()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(1, 4, 5063, 16.88);
-    placeDistanceLabels();
-    writeArrangement();
-}
-
-void Form01::permuteToThird()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(1, 2, 6751, 8.44);
-    swapDistanceNodes(3, 4, 7595, 8.44);
-    placeDistanceLabels();
-    writeArrangement();
-}
-
-void Form01::permuteToFourth()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(1, 4, 8439, 8.44);
-    swapDistanceNodes(1, 2, 9283, 8.44);
-    placeDistanceLabels();
-    writeArrangement();
-    ctl("txt_last").show();
-}
-
-// --- steps back -----------------------------------------------------------------------------
-
-void Form01::permuteBackToThird()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(2, 1, 10125, -8.44);
-    swapDistanceNodes(4, 1, 9283, -8.44);
-    placeDistanceLabels();
-    writeArrangement();
-    ctl("txt_last").hide();
-}
-
-void Form01::permuteBackToSecond()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(4, 3, 8439, -8.44);
-    swapDistanceNodes(2, 1, 7595, -8.44);
-    placeDistanceLabels();
-    writeArrangement();
-}
-
-void Form01::permuteBackToFirst()
-{
-    hideDistanceLabels();
-    swapDistanceNodes(4, 1, 6751, -16.88);
-    placeDistanceLabels();
-    writeArrangement();
-}
-
-void Form01::separateGraphs()
-{
-    hideDistanceLabels();
-    frames(100, 0.5, [&](int i) {
-        for (int k = 1; k <= 4; ++k) dNode(k).setLeft(kOverlaid[at(k)].x + kOverlayStep * i);
-        AlignEdgesAndLabels();
-        setProgressWidth(nearest(5063 - 8.44 * i));
-    });
-    separateDistanceLabels();
-    showDistanceLabels();
-    frames(100, 0.5, [&](int i) {
-        placeFlowNumbers(kNumberStep * (100 - i));  // counted from the load positions: lands on them
-        setProgressWidth(nearest(4219 - 8.44 * i));
-    });
-    ctl("txt_permutation").setText({});
-    ctl("txt_value").setText({});
-}
-
 // --- helpers --------------------------------------------------------------------------------
+
+void Form01::permute(std::initializer_list<Swap> swaps)
+{
+    hideDistanceLabels();
+    for (const Swap& s : swaps) swapDistanceNodes(s.a, s.b, s.barStart, s.barPerFrame);
+    placeDistanceLabels();
+    writeArrangement();
+}
 
 void Form01::swapDistanceNodes(int a, int b, double start, double perFrame)
 {
@@ -380,7 +322,7 @@ void Form01::swapDistanceNodes(int a, int b, double start, double perFrame)
         toB.frame(i);
         toA.frame(i);
         AlignEdgesAndLabels();
-        setProgressWidth(nearest(start + perFrame * i));
+        setBarWidth(start + perFrame * i);
     });
 }
 
@@ -448,11 +390,6 @@ void Form01::writeArrangement()
     const qap::Permutation p = arrangement();
     ctl("txt_permutation").setText(QString::fromStdString(qap::format(p)));
     ctl("txt_value").setText(QString::fromStdString(ex::valueText(ex::F(), ex::D(), p)));
-}
-
-void Form01::setProgressWidth(std::int16_t width)
-{
-    setBarWidth(width);
 }
 
 Control& Form01::dNode(int k) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <initializer_list>
 
 #include "qap/qap.h"
 #include "slides/slide_form.h"
@@ -23,19 +23,14 @@ protected:
     Script script() override;
 
 private:
-    // Steps forward.
-    void showDefinition();
-    void showExample();
-    void overlayGraphs();
-    void permuteToSecond();
-    void permuteToThird();
-    void permuteToFourth();
-    // Steps back.
-    void permuteBackToThird();
-    void permuteBackToSecond();
-    void permuteBackToFirst();
-    void separateGraphs();
-
+    // One exchange of two distance nodes, and the bar during it: barStart + barPerFrame * i.
+    struct Swap {
+        int a, b;
+        double barStart, barPerFrame;
+    };
+    // An arrangement step: the distance labels hidden, the exchanges one after the other, then
+    // the labels in their new slots and the arrangement's permutation and value written.
+    void permute(std::initializer_list<Swap> swaps);
     // Distance nodes a and b glide along one straight line onto each other's places; the bar
     // reads start + perFrame * i in frame i.
     void swapDistanceNodes(int a, int b, double start, double perFrame);
@@ -50,7 +45,6 @@ private:
     // The arrangement of the overlay, read from the distance nodes' places, and its texts.
     qap::Permutation arrangement() const;
     void writeArrangement();
-    void setProgressWidth(std::int16_t width);
 
     platform::Control& dNode(int k) const;
 };

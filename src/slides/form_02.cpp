@@ -31,6 +31,10 @@ constexpr double kBarPerLetter = 13.46;  // 752 letters fill the bar to 10121
 constexpr double kLetterWait = 0.5;
 constexpr double kItemPause = 25;
 
+// Bold Times New Roman on the slide's red, behind black bullets.
+const Look kApplication{.size = 18, .bold = true, .colour = sys::WindowText};
+const Bullet kBullet{.colour = col::Black, .outlined = true};
+
 } // namespace
 
 Form02::Form02(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(2)) {}
@@ -38,20 +42,14 @@ Form02::Form02(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(2)) {}
 void Form02::buildControls(Layout& L) const
 {
     // The bullets, one row per application, 780 apart.
-    for (int i = 0; i < kItems; ++i)
-        L.shape({"dot", i}, ShapeType::Circle, 360, 270 + 780 * i, 195, 195)
-            .setFillStyle(fill::Solid)
-            .setFillColor(col::Black);
+    for (int i = 0; i < kItems; ++i) bullet(L.shape({"dot", i}, ShapeType::Circle, 360, 270 + 780 * i, 195, 195), kBullet);
 
     // The application texts. Each box is 840 high on a pitch of 780, so a box overlaps the top
     // of the one below it; every box lies above the next one down, so that the second line of a
     // long item keeps its descenders.
     for (int i = kItems - 1; i >= 0; --i)
-        L.textBox({"txt", i}, i == 0 ? 840 : 810, 150 + 780 * i, 12195, 840, QStringLiteral("txt"))
-            .setBorderStyle(border::None)
-            .setMultiLine(true)
-            .setBackColor(col::Red)
-            .setFont(kTimes, 18, true);
+        textBox(L.textBox({"txt", i}, i == 0 ? 840 : 810, 150 + 780 * i, 12195, 840, QStringLiteral("txt")),
+                kApplication, spec().background);
 }
 
 void Form02::onReset()
@@ -59,6 +57,7 @@ void Form02::onReset()
     for (Control* t : array(QStringLiteral("txt"))) t->setText({});
 }
 
+// Step 1: the twelve applications typed; its way back is the reset, which empties them.
 Script Form02::script()
 {
     return {
@@ -66,6 +65,8 @@ Script Form02::script()
     };
 }
 
+// Each application behind its bullet, letter by letter, and a pause after it; the bar is set
+// to the letters typed so far times 13.46, cut to whole twips.
 void Form02::showTexts()
 {
     double x = 0;

@@ -14,6 +14,10 @@ constexpr int kBandFrames = 5;
 constexpr double kFrameWait = 0.5;
 constexpr double kBarPerTwip = 10125.0 / 9000.0;  // a band at its lowest fills the bar
 
+// The names of the formulations in the sans-serif face, behind black bullets.
+const Look kName{.size = 18, .family = kSans};
+const Bullet kBullet{.colour = col::Black, .outlined = true};
+
 // The bright band of each step: the bottom of the upper dark band and the top of the lower.
 struct Band {
     int overBottom, underTop;
@@ -45,20 +49,15 @@ void Form03::buildControls(Layout& L) const
         .setBorderStyle(border::None);
 
     // Above the bands: labels and bullets.
-    const auto label = [&L](const char* name, int l, int t, int w, int h, const QString& caption) {
-        L.label(name, l, t, w, h, caption).setOpaque(false).setFont(kSans, 18);
-    };
-    const auto bullet = [&L](int i, int top) {
-        L.shape({"dot", i}, ShapeType::Circle, 270, top, 195, 195).setFillStyle(fill::Solid).setFillColor(col::Black);
-    };
-    bullet(0, 600);
-    bullet(1, 2130);
-    label("Label2", 540, 4620, 2415, 945, QStringLiteral("Εσωτερικό γινομενο:"));
-    bullet(2, 4770);
-    label("Label1", 660, 5880, 2415, 645, QStringLiteral("Ίχνος πίνακα:"));
-    bullet(4, 6030);
-    label("lbl", 600, 7050, 1845, 885, QStringLiteral("Γινόμενο Kronecker:"));
-    bullet(5, 7200);
+    const auto dot = [&L](int i, int top) { bullet(L.shape({"dot", i}, ShapeType::Circle, 270, top, 195, 195), kBullet); };
+    dot(0, 600);
+    dot(1, 2130);
+    text(L.label("Label2", 540, 4620, 2415, 945, QStringLiteral("Εσωτερικό γινομενο:")), kName);
+    dot(2, 4770);
+    text(L.label("Label1", 660, 5880, 2415, 645, QStringLiteral("Ίχνος πίνακα:")), kName);
+    dot(4, 6030);
+    text(L.label("lbl", 600, 7050, 1845, 885, QStringLiteral("Γινόμενο Kronecker:")), kName);
+    dot(5, 7200);
 
     // Top: the formulas.
     L.formula({"ole", 0}, 660, 90, 3765, 1425);     // min over permutations
@@ -72,24 +71,23 @@ void Form03::buildControls(Layout& L) const
     L.formula({"ole", 10}, 8970, 6990, 4245, 1515); // A (x) B
 }
 
-// Forward and back the band moves to the step's place; the way back from 6 moves it to where
-// it already stands.
+// Step 0: everything shows under one dark band; steps 1 ... 5: the bright band glides to
+// formulation k, and back to formulation k - 1. The way back from the idle end 6 moves it to
+// where it already stands.
 Script Form03::script()
 {
     const auto band = [this](int k) { return [this, k] { moveBand(k); }; };
     Script rows = {
-        {0, {[this] { darkenAll(); }, reset()}},
+        {0, {[this] {
+                 ctl("rectangle_over").setHeight(0);
+                 ctl("rectangle_under").setTop(0).setHeight(kBandFloor);
+                 for (const auto& c : controls()) c->show();
+             },
+             reset()}},
         {6, {{}, band(5)}},
     };
     for (int k = 1; k <= 5; ++k) rows[k] = {band(k), band(k - 1)};
     return rows;
-}
-
-void Form03::darkenAll()
-{
-    ctl("rectangle_over").setHeight(0);
-    ctl("rectangle_under").setTop(0).setHeight(kBandFloor);
-    for (const auto& c : controls()) c->show();
 }
 
 void Form03::moveBand(int k)
@@ -99,8 +97,8 @@ void Form03::moveBand(int k)
     const double a = over.height(), b = under.top();
     const double c = kBands[std::size_t(k)].overBottom, d = kBands[std::size_t(k)].underTop;
     frames(kBandFrames, kFrameWait, [&](int i) {
-        over.setHeight(a + (c - a) / kBandFrames * i);
-        under.setTop(b + (d - b) / kBandFrames * i);
+        over.setHeight(anim::lerp(a, c, kBandFrames, i));
+        under.setTop(anim::lerp(b, d, kBandFrames, i));
         under.setHeight(kBandFloor - under.top());
         setBarWidth(under.top() * kBarPerTwip);
     });

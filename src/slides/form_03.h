@@ -15,8 +15,6 @@ protected:
     Script script() override;
 
 private:
-    // Shows the whole slide under a closed band: everything dark.
-    void darkenAll();
     // Glides the bright band to the place of formulation k (k = 0 closes it at the top).
     void moveBand(int k);
 };

@@ -151,6 +151,14 @@ const std::array<SearchStep, 41> kSearch = {{
 constexpr int kTreeWidth = 2125;  // the bar's growth when the tree comes up
 constexpr int kStepWidth = 200;   // and at every search step
 
+// Times New Roman captions and number boxes; the tree's numbers in the sans-serif face.
+const Look kHeading{.size = 18, .bold = true, .align = Align::Center};
+const Look kCaption{.size = 18};
+const Look kSansCaption{.size = 18, .family = kSans};
+const Look kNodeNumber{.size = 18, .align = Align::Center, .family = kSans};
+const Look kNumberBox{.size = 20.25, .bold = true, .colour = sys::WindowText, .align = Align::Center};
+const Look kValueBox{.size = 20.25, .bold = true, .colour = col::Red, .align = Align::Center};
+
 } // namespace
 
 Form04::Form04(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(4)) {}
@@ -185,30 +193,23 @@ void Form04::buildControls(Layout& L) const
 
 void Form04::buildHeader(Layout& L) const
 {
-    L.label("lbl_title", 2250, 90, 8625, 555, kTitle)
-        .setOpaque(false)
-        .setAlignment(Align::Center)
-        .setFont(kTimes, 18, true);
+    text(L.label("lbl_title", 2250, 90, 8625, 555, kTitle), kHeading);
     L.formula("OLE8", 2220, 1230, 3495, 2025);
     L.formula("OLE9", 7260, 1230, 3825, 2145);
 
-    L.label("lbl_permutation", 60, 3930, 825, 495, QStringLiteral("p = ")).setOpaque(false).setFont(kTimes, 18);
-    L.textBox("txt_permutation", 600, 3840, 1575, 585).setAlignment(Align::Center).setFont(kTimes, 20.25, true);
+    text(L.label("lbl_permutation", 60, 3930, 825, 495, QStringLiteral("p = ")), kCaption);
+    box(L.textBox("txt_permutation", 600, 3840, 1575, 585), kNumberBox);
 
     const std::array<int, 4> rowTop = {5160, 6090, 7080, 8190};
     for (int i = 1; i <= 4; ++i)
-        L.label(QStringLiteral("Label%1").arg(i + 1), 60, rowTop[std::size_t(i - 1)], i == 1 ? 765 : 735, 495,
-                QStringLiteral("p(%1) =").arg(i))
-            .setOpaque(false)
-            .setFont(kTimes, 18);
+        text(L.label(QStringLiteral("Label%1").arg(i + 1), 60, rowTop[std::size_t(i - 1)], i == 1 ? 765 : 735, 495,
+                     QStringLiteral("p(%1) =").arg(i)),
+             kCaption);
 
-    L.label("Label69", 810, 8970, 1605, 495, QStringLiteral("value =")).setOpaque(false).setFont(kSans, 18);
-    L.textBox("txt_value", 2130, 8910, 1575, 585)
-        .setAlignment(Align::Center)
-        .setForeColor(col::Red)
-        .setFont(kTimes, 20.25, true);
-    L.label("lbl_lowerBound", 4710, 9000, 885, 495, QStringLiteral("lb =")).setOpaque(false).setFont(kSans, 18);
-    L.textBox("txt_lowerBound", 5340, 8910, 1575, 585).setAlignment(Align::Center).setFont(kTimes, 20.25, true);
+    text(L.label("Label69", 810, 8970, 1605, 495, QStringLiteral("value =")), kSansCaption);
+    box(L.textBox("txt_value", 2130, 8910, 1575, 585), kValueBox);
+    text(L.label("lbl_lowerBound", 4710, 9000, 885, 495, QStringLiteral("lb =")), kSansCaption);
+    box(L.textBox("txt_lowerBound", 5340, 8910, 1575, 585), kNumberBox);
 }
 
 // Bottom up: the edges, the nodes over their ends, the numbers on the nodes, the blocks over all.
@@ -231,11 +232,9 @@ void Form04::buildTree(Layout& L) const
     forEachNodeBelowRoot([&](int level, int k) { node(level, k, col::White); });
 
     forEachNodeBelowRoot([&](int level, int k) {
-        L.label(valueLabelName(level, k), valueLabelLeft(level, k), kTop[std::size_t(level)], 465, 435,
-                QString::number(assignedValue(level, k)))
-            .setOpaque(false)
-            .setAlignment(Align::Center)
-            .setFont(kSans, 18);
+        text(L.label(valueLabelName(level, k), valueLabelLeft(level, k), kTop[std::size_t(level)], 465, 435,
+                     QString::number(assignedValue(level, k))),
+             kNodeNumber);
     });
 
     for (int b = 1; b <= 4; ++b)
@@ -253,24 +252,38 @@ void Form04::onReset()
     ctl("lbl_title").setText(kTitle).show();
 }
 
-// Step 0 shows the tree; steps 1 ... 40 walk the search node by node, and each way back shows
-// the node before.
+// Step 0: the matrices, the empty boxes and the whole tree come up at once, no subtree cut off.
+// Steps 1 ... 40 walk the search node by node (the table kSearch); each way back shows the node
+// before, and the way back from the first node empties the tree again.
 Script Form04::script()
 {
     Script rows = {
-        {0, {[this] { showTree(); }, reset()}},
-        {1, {[this] { searchForward(1); }, [this] { backToEmptyTree(); }}},
+        {0, {[this] {
+                 for (const auto& c : controls()) c->show();
+                 for (int b = 1; b <= 4; ++b) ctl(QStringLiteral("rectangle_bound%1").arg(b)).hide();
+                 widenBar(kTreeWidth);
+             },
+             reset()}},
+        {1, {[this] {
+                 showSearchStep(1);
+                 widenBar(kStepWidth);
+             },
+             [this] {
+                 clearTree();
+                 for (const char* box : {"txt_lowerBound", "txt_permutation", "txt_value"}) ctl(box).setText({});
+                 narrowBar(kStepWidth);
+             }}},
     };
-    for (int k = 2; k <= 40; ++k) rows[k] = {[this, k] { searchForward(k); }, [this, k] { searchBack(k - 1); }};
+    for (int k = 2; k <= 40; ++k)
+        rows[k] = {[this, k] {
+                       showSearchStep(k);
+                       widenBar(kStepWidth);
+                   },
+                   [this, k] {
+                       showSearchStep(k - 1);
+                       narrowBar(kStepWidth);
+                   }};
     return rows;
-}
-
-// Step 0: the matrices, the empty boxes and the whole tree come up at once; no subtree is cut.
-void Form04::showTree()
-{
-    for (const auto& c : controls()) c->show();
-    for (int b = 1; b <= 4; ++b) ctl(QStringLiteral("rectangle_bound%1").arg(b)).hide();
-    widenBar(kTreeWidth);
 }
 
 void Form04::clearTree()
@@ -294,25 +307,6 @@ void Form04::showSearchStep(int k)
     ctl("txt_lowerBound").setText(QString::number(s.lb));
     ctl("txt_value").setText(QString::number(s.value));
     if (s.block) ctl(QStringLiteral("rectangle_bound%1").arg(std::abs(s.block))).setVisible(s.block > 0);
-}
-
-void Form04::searchForward(int k)
-{
-    showSearchStep(k);
-    widenBar(kStepWidth);
-}
-
-void Form04::searchBack(int k)
-{
-    showSearchStep(k);
-    widenBar(-kStepWidth);
-}
-
-void Form04::backToEmptyTree()
-{
-    clearTree();
-    for (const char* box : {"txt_lowerBound", "txt_permutation", "txt_value"}) ctl(box).setText({});
-    widenBar(-kStepWidth);
 }
 
 } // namespace slides

@@ -29,12 +29,10 @@ private:
     void buildHeader(platform::Layout& L) const;
     void buildTree(platform::Layout& L) const;
 
-    void showTree();
+    // Every node of the tree white again.
     void clearTree();
+    // The tree and the boxes as the search shows its k-th node.
     void showSearchStep(int k);
-    void searchForward(int k);
-    void searchBack(int k);
-    void backToEmptyTree();
 };
 
 } // namespace slides

@@ -1,14 +1,13 @@
 #include "slides/form_05.h"
 
 #include <array>
+#include <vector>
 
 namespace slides {
 
 using namespace platform;
 
 namespace {
-
-constexpr OleColor kBackground = 0x0000A0FFu;
 
 // The four principles of dynamic programming, typed one after the other.
 const std::array<QString, 4> kPrinciples = {
@@ -55,19 +54,17 @@ constexpr double kBarCuttingPlanes = 8125;
 constexpr double kBarPerLetter = 12;
 constexpr double kBarClosing = 2000;
 
-Control& blueText(Control& c, double size)
-{
-    return c.setBorderStyle(border::None)
-        .setMultiLine(true)
-        .setBackColor(kBackground)
-        .setForeColor(col::Blue)
-        .setFont(kTimes, size, true);
-}
+// Blue bold texts on the slide's own colour, black centred headings, blue bullets.
+const Look kPrinciple{.size = 18, .bold = true, .colour = col::Blue};
+const Look kBoundText{.size = 15.75, .bold = true, .colour = col::Blue};
+const Look kHeading{.size = 18, .bold = true, .colour = col::Black, .align = Align::Center};
+const Look kSubheading{.size = 15.75, .bold = true, .colour = col::Black, .align = Align::Center};
+const Bullet kBullet{col::Blue};
 
-Control& heading(Control& c, double size)
-{
-    return c.setOpaque(false).setForeColor(col::Black).setAlignment(Align::Center).setFont(kTimes, size, true);
-}
+// What step 4 shows: the cutting-plane half.
+const std::vector<Name> kCuttingPlanes = {"lbl_cuttingPlane1", "lbl_cuttingPlane2", "txt_over",    "txt_under",
+                                          "line_over1",        "line_over2",        "line_over3",  "line_under3",
+                                          "line_under2",       "line_under1"};
 
 } // namespace
 
@@ -75,40 +72,37 @@ Form05::Form05(shell::Lecture& lecture) : SlideForm(lecture, slideSpec(5)) {}
 
 void Form05::buildControls(Layout& L) const
 {
+    const OleColor back = spec().background;
+
     // The divider between the two halves of the slide.
     L.line("line_centerBlack", 6570, 0, 6570, 9750).setBorderWidth(5);
     L.line("line_centerWhite", 6510, 0, 6510, 9750).setBorderWidth(5).setBorderColor(col::White);
 
     // Left half: dynamic programming.
-    heading(L.label("lbl_dynamicProgramming", 960, 150, 4665, 945,
-                  QStringLiteral("Δυναμικός Προγραμματισμός (dynamic programming)")),
-          18);
-    for (int i = 0; i < 4; ++i) {
-        L.shape({"dot", i}, ShapeType::Circle, 210, 1470 + 990 * i, 240, 240)
-            .setBorderStyle(border::None)
-            .setFillStyle(fill::Solid)
-            .setFillColor(col::Blue);
-    }
+    text(L.label("lbl_dynamicProgramming", 960, 150, 4665, 945,
+                 QStringLiteral("Δυναμικός Προγραμματισμός (dynamic programming)")),
+         kHeading);
+    for (int i = 0; i < 4; ++i) bullet(L.shape({"dot", i}, ShapeType::Circle, 210, 1470 + 990 * i, 240, 240), kBullet);
     const int boxTop[] = {1380, 2370, 3360, 4350};
     const int boxWidth[] = {5805, 5835, 5835, 5835};
     const int boxHeight[] = {885, 915, 945, 915};
     for (int i = 0; i < 4; ++i) {
-        blueText(L.textBox({"txt_dynamicProgramming", i}, 570, boxTop[i], boxWidth[i], boxHeight[i],
-                           kPrinciples[std::size_t(i)]),
-                 18);
+        textBox(L.textBox({"txt_dynamicProgramming", i}, 570, boxTop[i], boxWidth[i], boxHeight[i],
+                          kPrinciples[std::size_t(i)]),
+                kPrinciple, back);
     }
     L.picture("image_tree", 1740, 5490, 2895, 3900).setBorderStyle(border::Solid);
     L.picture("image_tree_red", 1740, 5490, 2895, 3900).setBorderStyle(border::Solid);
 
     // Right half: cutting planes.
-    heading(L.label("lbl_cuttingPlane1", 7770, 120, 4425, 945,
-                  QStringLiteral("Τεχνικές τομής επιφανειών (cutting plane techniques)")),
-          18);
-    heading(L.label("lbl_cuttingPlane2", 7410, 1320, 5175, 1185,
-                  QStringLiteral("μεικτή διαδικασία γραμμικού, ακέραιου προγραμματισμού "
-                                 "(mixed integer linear programming)")),
-          15.75);
-    blueText(L.textBox("txt_over", 6720, 2580, 6375, 1545, kOver), 15.75);
+    text(L.label("lbl_cuttingPlane1", 7770, 120, 4425, 945,
+                 QStringLiteral("Τεχνικές τομής επιφανειών (cutting plane techniques)")),
+         kHeading);
+    text(L.label("lbl_cuttingPlane2", 7410, 1320, 5175, 1185,
+                 QStringLiteral("μεικτή διαδικασία γραμμικού, ακέραιου προγραμματισμού "
+                                "(mixed integer linear programming)")),
+         kSubheading);
+    textBox(L.textBox("txt_over", 6720, 2580, 6375, 1545, kOver), kBoundText, back);
     // The upper bound: a long dotted line, a stem down from it and a short bar at its foot.
     L.line("line_over1", 7410, 4350, 12240, 4350).setBorderWidth(5).setBorderStyle(border::Dot);
     L.line("line_over2", 9990, 4605, 9990, 4350).setBorderWidth(5);
@@ -117,17 +111,42 @@ void Form05::buildControls(Layout& L) const
     L.line("line_under3", 9300, 6630, 10680, 6630).setBorderWidth(5);
     L.line("line_under2", 9990, 6915, 9990, 6660).setBorderWidth(5);
     L.line("line_under1", 7410, 6930, 12270, 6930).setBorderWidth(5).setBorderStyle(border::Dot);
-    blueText(L.textBox("txt_under", 6780, 7110, 6315, 2625, kUnder), 15.75);
+    textBox(L.textBox("txt_under", 6780, 7110, 6315, 2625, kUnder), kBoundText, back);
 }
 
+// Step 1: the heading, then each principle behind its bullet, letter by letter, with no pause
+// between them; 2: the recursion tree; 3: its shared subproblems in red; 4: the cutting-plane
+// half; 5: the two bounds close in on each other in six jumps a second apart.
 Script Form05::script()
 {
     return {
-        {1, {[this] { typeDynamicProgramming(); }, reset()}},
-        {2, {[this] { showRecursionTree(); }, [this] { hideRecursionTree(); }}},
-        {3, {[this] { showSharedSubproblems(); }, [this] { hideSharedSubproblems(); }}},
-        {4, {[this] { showCuttingPlanes(); }, [this] { hideCuttingPlanes(); }}},
-        {5, {[this] { closeBounds(); }, [this] { reopenBounds(); }}},
+        {1, {[this] {
+                 ctl("lbl_dynamicProgramming").show();
+                 for (int i = 0; i < 4; ++i)
+                     typeBullet(ctl("dot", i), ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)], kBarPerLetter);
+             },
+             reset()}},
+        {2, reveal({"image_tree"}, setTo(kBarTree, kBarBackAtTyping))},
+        {3, reveal({"image_tree_red"}, noBar())},
+        {4, reveal(kCuttingPlanes, setTo(kBarCuttingPlanes, kBarTree))},
+        {5, {[this] {
+                 for (std::size_t j = 0; j < kJumps.size(); ++j) {
+                     moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
+                     widenBar(kBarClosing / 6);
+                     if (j + 1 < kJumps.size()) waitHundredths(100);
+                 }
+             },
+             [this] {
+                 // Back at their designed places.
+                 for (const char* name : {"txt_over", "txt_under"}) ctl(name).setTop(design(QString::fromUtf8(name))->top());
+                 for (const auto* names : {kUpperLines, kLowerLines}) {
+                     for (int k = 0; k < 3; ++k) {
+                         const Control* d = design(QString::fromUtf8(names[k]));
+                         ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
+                     }
+                 }
+                 setBarWidth(kBarCuttingPlanes);
+             }}},
     };
 }
 
@@ -148,82 +167,6 @@ void Form05::afterClosedByClick()
 {
     ctl("line_centerBlack").hide();
     ctl("line_centerWhite").hide();
-}
-
-// Step 1: the title, then each principle behind its bullet, letter by letter, with no pause
-// between them.
-void Form05::typeDynamicProgramming()
-{
-    ctl("lbl_dynamicProgramming").show();
-    for (int i = 0; i < 4; ++i) {
-        ctl("dot", i).show();
-        typeText(ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)], 0.5,
-                 [&](int) { widenBar(kBarPerLetter); });
-    }
-}
-
-void Form05::showRecursionTree()
-{
-    ctl("image_tree").show();
-    setBarWidth(kBarTree);
-}
-
-void Form05::hideRecursionTree()
-{
-    ctl("image_tree").hide();
-    setBarWidth(kBarBackAtTyping);
-}
-
-void Form05::showSharedSubproblems()
-{
-    ctl("image_tree_red").show();
-}
-
-void Form05::hideSharedSubproblems()
-{
-    ctl("image_tree_red").hide();
-}
-
-void Form05::showCuttingPlanes()
-{
-    showCuttingPlaneControls(true);
-    setBarWidth(kBarCuttingPlanes);
-}
-
-void Form05::hideCuttingPlanes()
-{
-    showCuttingPlaneControls(false);
-    setBarWidth(kBarTree);
-}
-
-void Form05::showCuttingPlaneControls(bool visible)
-{
-    for (const char* name : {"lbl_cuttingPlane1", "lbl_cuttingPlane2", "txt_over", "txt_under"})
-        ctl(name).setVisible(visible);
-    for (const char* name : kUpperLines) ctl(name).setVisible(visible);
-    for (const char* name : kLowerLines) ctl(name).setVisible(visible);
-}
-
-// Step 5: the bounds jump towards each other, one group at a time, a second apart.
-void Form05::closeBounds()
-{
-    for (std::size_t j = 0; j < kJumps.size(); ++j) {
-        moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
-        widenBar(kBarClosing / 6);
-        if (j + 1 < kJumps.size()) waitHundredths(100);
-    }
-}
-
-void Form05::reopenBounds()
-{
-    for (const char* name : {"txt_over", "txt_under"}) ctl(name).setTop(design(QString::fromUtf8(name))->top());
-    for (const auto* names : {kUpperLines, kLowerLines}) {
-        for (int k = 0; k < 3; ++k) {
-            const Control* d = design(QString::fromUtf8(names[k]));
-            ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
-        }
-    }
-    setBarWidth(kBarCuttingPlanes);
 }
 
 void Form05::moveBound(Bound b, double dy)

@@ -20,19 +20,8 @@ protected:
 private:
     enum class Bound { Upper, Lower };
 
-    void typeDynamicProgramming();
-    void showRecursionTree();
-    void hideRecursionTree();
-    void showSharedSubproblems();
-    void hideSharedSubproblems();
-    void showCuttingPlanes();
-    void hideCuttingPlanes();
-    void closeBounds();
-    void reopenBounds();
-
     // Moves one bound (its text box and its three marker lines) down by dy twips.
     void moveBound(Bound b, double dy);
-    void showCuttingPlaneControls(bool visible);
 };
 
 } // namespace slides

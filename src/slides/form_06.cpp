@@ -8,13 +8,14 @@ using namespace platform;
 
 namespace {
 
-constexpr double kHeading = 20.25;  // 20 b
-constexpr double kText = 18;        // 18 b
-
-Control& heading(Control& c, double size, OleColor colour = sys::ButtonText)
-{
-    return c.setOpaque(false).setFont(kTimes, size, true).setForeColor(colour);
-}
+// Bold Times New Roman: headings at 20.25, texts at 18, the examples' texts in blue.
+const Look kTitle{.size = 20.25, .bold = true, .align = Align::Center};
+const Look kHeading{.size = 20.25, .bold = true};
+const Look kText{.size = 18, .bold = true};
+const Look kBlueText{.size = 18, .bold = true, .colour = col::Blue};
+const Look kRowNumber{.size = 20.25, .bold = true, .colour = sys::WindowText, .align = Align::Center};
+const Bullet kBullet{col::Black};
+const Bullet kBlueBullet{col::Blue};
 
 // The search path across the surface, from the solution dot upward.
 struct Segment {
@@ -24,6 +25,12 @@ constexpr Segment kPath[7] = {
     {6780, 5880, 7020, 5520}, {7050, 5490, 6780, 5040}, {6780, 5040, 7350, 4920}, {7350, 4920, 7590, 4560},
     {7590, 4560, 7380, 4200}, {7380, 4200, 7320, 3750}, {7320, 3750, 7590, 3360},
 };
+
+// What steps 13 and 14 show: the scan order's text and its two kinds, the update rules and
+// their three.
+const std::vector<Name> kScanOrder = {{"lbl_order", 0}, {"dot_blue", 0}, {"lbl_order", 1}, {"dot_blue", 1}, {"lbl_order", 2}};
+const std::vector<Name> kUpdateRules = {{"lbl_update", 0}, {"lbl_update", 1}, {"lbl_update", 2}, {"lbl_update", 3},
+                                        {"dot_blue", 2},   {"dot_blue", 3},   {"dot_blue", 4}};
 
 constexpr int kAttributeTops[3] = {720, 1170, 1620};  // step 4: close together
 constexpr int kDotTops[3] = {840, 1290, 1740};
@@ -44,8 +51,7 @@ const std::array<QString, 3>& Form06::attributeTexts()
 
 void Form06::buildControls(Layout& L) const
 {
-    heading(L.label("lbl_localSearch", 1605, 30, 9945, 525, QStringLiteral("Αλγόριθμοι τοπικής αναζήτησης")), kHeading)
-        .setAlignment(Align::Center);
+    text(L.label("lbl_localSearch", 1605, 30, 9945, 525, QStringLiteral("Αλγόριθμοι τοπικής αναζήτησης")), kTitle);
     L.picture("image_sheet", 1080, 720, 9525, 9570);
     L.shape("circle_solution", ShapeType::Circle, 6690, 5790, 195, 195)
         .setFillStyle(fill::Solid)
@@ -60,73 +66,154 @@ void Form06::buildControls(Layout& L) const
         L.line({"lines", k}, kPath[k].x1, kPath[k].y1, kPath[k].x2, kPath[k].y2).setBorderWidth(3);
 
     const int dotTops[3] = {840, 4320, 6630};
-    for (int k = 0; k < 3; ++k) bullet(L.shape({"dot", k}, ShapeType::Circle, 330, dotTops[k], 225, 225), col::Black);
+    for (int k = 0; k < 3; ++k) bullet(L.shape({"dot", k}, ShapeType::Circle, 330, dotTops[k], 225, 225), kBullet);
     const int attributeTops[3] = {720, 4200, 6510};
-    for (int k = 0; k < 3; ++k) heading(L.label({"lbl_attribute", k}, 720, attributeTops[k], 8205, 465), kText);
+    for (int k = 0; k < 3; ++k) text(L.label({"lbl_attribute", k}, 720, attributeTops[k], 8205, 465), kText);
 
-    heading(L.label("lbl_pairExchange", 1560, 1200, 11835, 855,
-                    QStringLiteral("αμοιβαία ανταλλαγή όλων των ζευγών τιμών της λύσης - μετάθεσης  "
-                                   "(pair-exchange neighborhood)")),
-            kText, col::Blue);
-    heading(L.label("lbl_tripleExchange", 1530, 1980, 10845, 855,
-                    QStringLiteral("κυκλική αμοιβαία ανταλλαγή τριάδων τιμών της λύσης - μετάθεσης   "
-                                   "(cyclic triple-exchange neighborhood)")),
-            kText, col::Blue);
-    heading(L.label("lbl_p", 1230, 2550, 765, 525, QStringLiteral("p =")), kHeading);
+    text(L.label("lbl_pairExchange", 1560, 1200, 11835, 855,
+                 QStringLiteral("αμοιβαία ανταλλαγή όλων των ζευγών τιμών της λύσης - μετάθεσης  "
+                                "(pair-exchange neighborhood)")),
+         kBlueText);
+    text(L.label("lbl_tripleExchange", 1530, 1980, 10845, 855,
+                 QStringLiteral("κυκλική αμοιβαία ανταλλαγή τριάδων τιμών της λύσης - μετάθεσης   "
+                                "(cyclic triple-exchange neighborhood)")),
+         kBlueText);
+    text(L.label("lbl_p", 1230, 2550, 765, 525, QStringLiteral("p =")), kHeading);
     for (int k = 0; k < 8; ++k)
-        heading(L.label({"lbl_permutation", k}, kRowLeft + kRowPitch * k, kRowTop, 495, 495, QString::number(k + 1)),
-                kHeading, sys::WindowText)
-            .setBorderStyle(border::Solid)
-            .setAlignment(Align::Center);
-    heading(L.label({"lbl_size", 0}, 9420, 2550, 1485, 435, QStringLiteral("μέγεθος:")), kText, col::Blue);
+        text(L.label({"lbl_permutation", k}, kRowLeft + kRowPitch * k, kRowTop, 495, 495, QString::number(k + 1)),
+             kRowNumber)
+            .setBorderStyle(border::Solid);
+    text(L.label({"lbl_size", 0}, 9420, 2550, 1485, 435, QStringLiteral("μέγεθος:")), kBlueText);
     L.formula("ole_n2", 10950, 2250, 765, 1035);
-    heading(L.label({"lbl_size", 1}, 9450, 3240, 1485, 435, QStringLiteral("μέγεθος:")), kText, col::Blue);
+    text(L.label({"lbl_size", 1}, 9450, 3240, 1485, 435, QStringLiteral("μέγεθος:")), kBlueText);
     L.formula("ole_n3", 10950, 2940, 765, 1035);
 
-    heading(L.label({"lbl_order", 0}, 1530, 4980, 11415, 885,
-                    QStringLiteral("υποδεικνύει στον αλγόριθμο με ποια σειρά θα προσπελαστούν τα στοιχεία της "
-                                   "γειτονιάς της υπάρχουσας λύσης. Η σειρά αυτή μπορεί να είναι")),
-            kText, col::Blue);
-    bullet(L.shape({"dot_blue", 0}, ShapeType::Circle, 1530, 6000, 210, 210), col::Blue);
-    bullet(L.shape({"dot_blue", 1}, ShapeType::Circle, 1530, 6390, 210, 210), col::Blue);
-    heading(L.label({"lbl_order", 1}, 1830, 5880, 7725, 495, QStringLiteral("είτε καθορισμένη από πριν με κάποιον κανόνα")),
-            kText, col::Blue);
-    heading(L.label({"lbl_order", 2}, 1830, 6270, 6315, 465, QStringLiteral("είτε να επιλέγεται τυχαία")), kText,
-            col::Blue);
+    text(L.label({"lbl_order", 0}, 1530, 4980, 11415, 885,
+                 QStringLiteral("υποδεικνύει στον αλγόριθμο με ποια σειρά θα προσπελαστούν τα στοιχεία της "
+                                "γειτονιάς της υπάρχουσας λύσης. Η σειρά αυτή μπορεί να είναι")),
+         kBlueText);
+    bullet(L.shape({"dot_blue", 0}, ShapeType::Circle, 1530, 6000, 210, 210), kBlueBullet);
+    bullet(L.shape({"dot_blue", 1}, ShapeType::Circle, 1530, 6390, 210, 210), kBlueBullet);
+    text(L.label({"lbl_order", 1}, 1830, 5880, 7725, 495, QStringLiteral("είτε καθορισμένη από πριν με κάποιον κανόνα")),
+         kBlueText);
+    text(L.label({"lbl_order", 2}, 1830, 6270, 6315, 465, QStringLiteral("είτε να επιλέγεται τυχαία")), kBlueText);
 
-    heading(L.label({"lbl_update", 0}, 1530, 7110, 11835, 855,
-                    QStringLiteral("συχνά χρησιμοποιούμενοι κανόνες ενημέρωσης μπορούν να χωριστούς σε τρεις "
-                                   "κατηγορίες:")),
-            kText, col::Blue);
+    text(L.label({"lbl_update", 0}, 1530, 7110, 11835, 855,
+                 QStringLiteral("συχνά χρησιμοποιούμενοι κανόνες ενημέρωσης μπορούν να χωριστούς σε τρεις "
+                                "κατηγορίες:")),
+         kBlueText);
     const int blueTops[3] = {8070, 8430, 8790};
-    for (int k = 0; k < 3; ++k) bullet(L.shape({"dot_blue", 2 + k}, ShapeType::Circle, 1530, blueTops[k], 210, 210), col::Blue);
-    heading(L.label({"lbl_update", 1}, 1830, 7920, 5055, 465, QStringLiteral("πρώτη βελτίωση")), kText, col::Blue);
-    heading(L.label({"lbl_update", 2}, 1830, 8280, 3615, 465, QStringLiteral("καλύτερη βελτίωση")), kText, col::Blue);
-    heading(L.label({"lbl_update", 3}, 1800, 8670, 4245, 465, QStringLiteral("κανόνας του Heider")), kText, col::Blue);
+    for (int k = 0; k < 3; ++k)
+        bullet(L.shape({"dot_blue", 2 + k}, ShapeType::Circle, 1530, blueTops[k], 210, 210), kBlueBullet);
+    text(L.label({"lbl_update", 1}, 1830, 7920, 5055, 465, QStringLiteral("πρώτη βελτίωση")), kBlueText);
+    text(L.label({"lbl_update", 2}, 1830, 8280, 3615, 465, QStringLiteral("καλύτερη βελτίωση")), kBlueText);
+    text(L.label({"lbl_update", 3}, 1800, 8670, 4245, 465, QStringLiteral("κανόνας του Heider")), kBlueText);
 
-    heading(L.label("lbl_improvementMethods", 210, 9180, 9945, 525,
-                    QStringLiteral("Μέθοδοι βελτίωσης (improvement methods - IM)")),
-            kHeading);
+    text(L.label("lbl_improvementMethods", 210, 9180, 9945, 525,
+                 QStringLiteral("Μέθοδοι βελτίωσης (improvement methods - IM)")),
+         kHeading);
 }
 
+// Step 1: the surface with the solution on it; 2: its neighbourhood grows; 3: a search path
+// climbs; 4: the three things that define a local search, typed; 5: the pair exchange and the
+// permutation row; 6, 7: two pair exchanges; 8: the size of that neighbourhood; 9: the triple
+// exchange, the row lower; 10, 11: two triple exchanges; 12: the size of that neighbourhood;
+// 13: the scan order; 14: the update rules; 15: improvement methods.
 Script Form06::script()
 {
+    const std::vector<Name> pairSize = {{"lbl_size", 0}, "ole_n2"};
     return {
-        {1, {[this] { showLandscape(); }, reset()}},
-        {2, {[this] { growNeighbourhood(); }, [this] { hideNeighbourhood(); }}},
-        {3, {[this] { drawSearchPath(); }, [this] { hideSearchPath(); }}},
-        {4, {[this] { typeAttributes(); }, [this] { restoreLandscape(); }}},
-        {5, {[this] { openNeighbourhoodExamples(); }, [this] { closeNeighbourhoodExamples(); }}},
+        {1, {[this] {
+                 ctl("lbl_localSearch").show();
+                 ctl("image_sheet").setHeight(8820).show();  // cut off above the separator lines
+                 ctl("circle_solution").show();
+             },
+             reset()}},
+        {2, {[this] {
+                 // The circle grows about the dot's centre until it stands at its designed 6330,
+                 // 5430, 915 x 915; the bar is set after each frame's wait.
+                 Control& circle = ctl("circle_neighborhood");
+                 circle.move(6690, 5790, 195, 195).show();
+                 frames(
+                     100, 0.5,
+                     [&](int i) {
+                         const double corner = anim::lerp(6690, 6330, 100, i), size = anim::lerp(195, 915, 100, i);
+                         circle.move(corner, anim::lerp(5790, 5430, 100, i), size, size);
+                     },
+                     [&](int i) { setBarWidth(8.33 * i); });
+             },
+             [this] {
+                 ctl("circle_neighborhood").hide();
+                 setBarWidth(0);
+             }}},
+        {3, {[this] {
+                 for (int k = 0; k < 7; ++k) {
+                     ctl("lines", k).show();
+                     waitHundredths(100);
+                 }
+             },
+             [this] {
+                 for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
+             }}},
+        {4, {[this] {
+                 hide({"image_sheet", "circle_solution", "circle_neighborhood"});
+                 for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
+                 for (int k = 0; k < 3; ++k) {
+                     ctl("dot", k).setTop(kDotTops[k]);
+                     ctl("lbl_attribute", k).setTop(kAttributeTops[k]);
+                 }
+                 // This slide widens the bar after each letter's wait.
+                 for (int k = 0; k < 3; ++k) {
+                     ctl("dot", k).show();
+                     typeText(ctl("lbl_attribute", k), attributeTexts()[std::size_t(k)], 0.5,
+                              [this](int) { widenBar(15); }, anim::BarOrder::WaitThenWiden);
+                 }
+             },
+             [this] {
+                 // The typed captions keep their texts, out of sight.
+                 show({"image_sheet", "circle_solution", "circle_neighborhood"});
+                 for (int k = 0; k < 3; ++k) hide({{"dot", k}, {"lbl_attribute", k}});
+                 for (int k = 0; k < 7; ++k) ctl("lines", k).show();
+                 setBarWidth(833);
+             }}},
+        {5, {[this] {
+                 glideTops(lowerAttributes(), 3300, [&](int i) { setBarWidth(2528 + 8.33 * i); });
+                 ctl("lbl_pairExchange").show();
+                 for (Control* c : rowControls()) c->show();
+             },
+             [this] {
+                 ctl("lbl_pairExchange").hide();
+                 for (Control* c : rowControls()) c->hide();
+                 glideTops(lowerAttributes(), -3300, [&](int i) { setBarWidth(3361 - 8.33 * i); });
+             }}},
         {6, {[this] { swapPair(2, 7, Way::Forward); }, [this] { swapPair(2, 7, Way::Back); }}},
         {7, {[this] { swapPair(0, 4, Way::Forward); }, [this] { swapPair(0, 4, Way::Back); }}},
-        {8, {[this] { showPairSize(); }, [this] { hidePairSize(); }}},
-        {9, {[this] { showTripleExchange(); }, [this] { hideTripleExchange(); }}},
+        {8, reveal(pairSize, widen(150))},
+        {9, {[this, pairSize] {
+                 hide(pairSize);
+                 for (Control* c : rowControls()) c->setTop(c->top() + kRowDrop);
+                 ctl("lbl_tripleExchange").show();
+                 widenBar(150);
+             },
+             [this, pairSize] {
+                 show(pairSize);
+                 for (Control* c : rowControls()) c->setTop(c->top() - kRowDrop);
+                 ctl("lbl_tripleExchange").hide();
+                 narrowBar(150);
+             }}},
         {10, {[this] { rotateTriple(1, 3, 6, Way::Forward); }, [this] { rotateTriple(1, 3, 6, Way::Back); }}},
         {11, {[this] { rotateTriple(4, 7, 5, Way::Forward); }, [this] { rotateTriple(4, 7, 5, Way::Back); }}},
-        {12, {[this] { showTripleSize(); }, [this] { hideTripleSize(); }}},
-        {13, {[this] { showScanOrder(); }, [this] { hideScanOrder(); }}},
-        {14, {[this] { showUpdateRules(); }, [this] { hideUpdateRules(); }}},
-        {15, {[this] { showImprovementMethods(); }, [this] { hideImprovementMethods(); }}},
+        {12, reveal({{"lbl_size", 1}, "ole_n3"}, widen(150))},
+        {13, {[this] {
+                  glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { widenBar(8.33); });
+                  show(kScanOrder);
+              },
+              [this] {
+                  hide(kScanOrder);
+                  glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { narrowBar(8.33); });
+              }}},
+        {14, reveal(kUpdateRules, widen(150))},
+        {15, reveal({"lbl_improvementMethods"}, widen(564))},
     };
 }
 
@@ -137,6 +224,11 @@ std::vector<Control*> Form06::rowControls() const
     std::vector<Control*> cs{&ctl("lbl_p")};
     for (int k = 0; k < 8; ++k) cs.push_back(&box(k));
     return cs;
+}
+
+std::vector<Control*> Form06::lowerAttributes() const
+{
+    return {&ctl("dot", 1), &ctl("dot", 2), &ctl("lbl_attribute", 1), &ctl("lbl_attribute", 2)};
 }
 
 void Form06::glideTops(const std::vector<Control*>& cs, double dy, const std::function<void(int)>& barFrame)
@@ -187,167 +279,6 @@ void Form06::rotateTriple(int x, int y, int z, Way way)
     // Forward x goes to where z stood, y to x's place and z to y's; back the other way round.
     const std::vector<int> target = way == Way::Forward ? std::vector<int>{2, 0, 1} : std::vector<int>{1, 2, 0};
     exchangeBoxes({&box(x), &box(y), &box(z)}, target, {-1, +1, +1}, way);
-}
-
-// --- forward ---------------------------------------------------------------------------------
-
-void Form06::showLandscape()
-{
-    ctl("lbl_localSearch").show();
-    ctl("image_sheet").setHeight(8820).show();  // cut off above the separator lines
-    ctl("circle_solution").show();
-}
-
-void Form06::growNeighbourhood()
-{
-    // The circle grows about the dot's centre until it stands at its designed 6330, 5430, 915 x 915.
-    Control& circle = ctl("circle_neighborhood");
-    circle.move(6690, 5790, 195, 195).show();
-    frames(
-        100, 0.5, [&](int i) { circle.move(6690 - 3.6 * i, 5790 - 3.6 * i, 195 + 7.2 * i, 195 + 7.2 * i); },
-        [&](int i) { setBarWidth(8.33 * i); });
-}
-
-void Form06::drawSearchPath()
-{
-    for (int k = 0; k < 7; ++k) {
-        ctl("lines", k).show();
-        waitHundredths(100);
-    }
-}
-
-void Form06::typeAttributes()
-{
-    hideAll({&ctl("image_sheet"), &ctl("circle_solution"), &ctl("circle_neighborhood")});
-    for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
-    for (int k = 0; k < 3; ++k) {
-        ctl("dot", k).setTop(kDotTops[k]);
-        ctl("lbl_attribute", k).setTop(kAttributeTops[k]);
-    }
-    // This slide widens the bar after each letter's wait.
-    for (int k = 0; k < 3; ++k) {
-        ctl("dot", k).show();
-        typeText(ctl("lbl_attribute", k), attributeTexts()[std::size_t(k)], 0.5, [this](int) { widenBar(15); },
-                 anim::BarOrder::WaitThenWiden);
-    }
-}
-
-void Form06::openNeighbourhoodExamples()
-{
-    glideTops({&ctl("dot", 1), &ctl("dot", 2), &ctl("lbl_attribute", 1), &ctl("lbl_attribute", 2)}, 3300,
-              [&](int i) { setBarWidth(2528 + 8.33 * i); });
-    ctl("lbl_pairExchange").show();
-    for (Control* c : rowControls()) c->show();
-}
-
-void Form06::showPairSize()
-{
-    showAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    widenBar(150);
-}
-
-void Form06::showTripleExchange()
-{
-    hideAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    for (Control* c : rowControls()) c->setTop(c->top() + kRowDrop);
-    ctl("lbl_tripleExchange").show();
-    widenBar(150);
-}
-
-void Form06::showTripleSize()
-{
-    showAll({&ctl("lbl_size", 1), &ctl("ole_n3")});
-    widenBar(150);
-}
-
-void Form06::showScanOrder()
-{
-    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { widenBar(8.33); });
-    showAll({&ctl("lbl_order", 0), &ctl("dot_blue", 0), &ctl("lbl_order", 1), &ctl("dot_blue", 1), &ctl("lbl_order", 2)});
-}
-
-void Form06::showUpdateRules()
-{
-    for (int k = 0; k < 4; ++k) ctl("lbl_update", k).show();
-    for (int k = 2; k < 5; ++k) ctl("dot_blue", k).show();
-    widenBar(150);
-}
-
-void Form06::showImprovementMethods()
-{
-    ctl("lbl_improvementMethods").show();
-    widenBar(564);
-}
-
-// --- back ------------------------------------------------------------------------------------
-
-void Form06::hideNeighbourhood()
-{
-    ctl("circle_neighborhood").hide();
-    setBarWidth(0);
-}
-
-void Form06::hideSearchPath()
-{
-    for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
-}
-
-void Form06::restoreLandscape()
-{
-    showAll({&ctl("image_sheet"), &ctl("circle_solution"), &ctl("circle_neighborhood")});
-    for (int k = 0; k < 3; ++k) {
-        ctl("dot", k).hide();
-        ctl("lbl_attribute", k).hide();
-    }
-    for (int k = 0; k < 7; ++k) ctl("lines", k).show();
-    setBarWidth(833);
-}
-
-void Form06::closeNeighbourhoodExamples()
-{
-    ctl("lbl_pairExchange").hide();
-    for (Control* c : rowControls()) c->hide();
-    glideTops({&ctl("dot", 1), &ctl("dot", 2), &ctl("lbl_attribute", 1), &ctl("lbl_attribute", 2)}, -3300,
-              [&](int i) { setBarWidth(3361 - 8.33 * i); });
-}
-
-void Form06::hidePairSize()
-{
-    hideAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    widenBar(-150);
-}
-
-void Form06::hideTripleExchange()
-{
-    showAll({&ctl("lbl_size", 0), &ctl("ole_n2")});
-    for (Control* c : rowControls()) c->setTop(c->top() - kRowDrop);
-    ctl("lbl_tripleExchange").hide();
-    widenBar(-150);
-}
-
-void Form06::hideTripleSize()
-{
-    hideAll({&ctl("lbl_size", 1), &ctl("ole_n3")});
-    widenBar(-150);
-}
-
-void Form06::hideScanOrder()
-{
-    hideAll({&ctl("lbl_order", 0), &ctl("dot_blue", 0), &ctl("lbl_order", 1), &ctl("dot_blue", 1), &ctl("lbl_order", 2)});
-    glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { widenBar(-8.33); });
-}
-
-void Form06::hideUpdateRules()
-{
-    for (int k = 0; k < 4; ++k) ctl("lbl_update", k).hide();
-    for (int k = 2; k < 5; ++k) ctl("dot_blue", k).hide();
-    widenBar(-150);
-}
-
-void Form06::hideImprovementMethods()
-{
-    ctl("lbl_improvementMethods").hide();
-    widenBar(-564);
 }
 
 } // namespace slides

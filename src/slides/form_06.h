@@ -33,31 +33,6 @@ protected:
 private:
     enum class Way { Forward, Back };
 
-    // Forward.
-    void showLandscape();
-    void growNeighbourhood();
-    void drawSearchPath();
-    void typeAttributes();
-    void openNeighbourhoodExamples();
-    void showPairSize();
-    void showTripleExchange();
-    void showTripleSize();
-    void showScanOrder();
-    void showUpdateRules();
-    void showImprovementMethods();
-
-    // Back.
-    void hideNeighbourhood();
-    void hideSearchPath();
-    void restoreLandscape();
-    void closeNeighbourhoodExamples();
-    void hidePairSize();
-    void hideTripleExchange();
-    void hideTripleSize();
-    void hideScanOrder();
-    void hideUpdateRules();
-    void hideImprovementMethods();
-
     // Boxes of the row exchanging places; the way back runs the same phases with the bar
     // shrinking (a pair exchange is its own inverse, a rotation runs the other way round).
     void swapPair(int x, int y, Way way);
@@ -70,7 +45,10 @@ private:
     void glideTops(const std::vector<platform::Control*>& cs, double dy, const std::function<void(int)>& barFrame);
 
     platform::Control& box(int k) const { return ctl("lbl_permutation", k); }
+    // lbl_p and the eight boxes.
     std::vector<platform::Control*> rowControls() const;
+    // The second and third attributes with their bullets, which step 5 moves down.
+    std::vector<platform::Control*> lowerAttributes() const;
 };
 
 } // namespace slides

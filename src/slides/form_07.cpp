@@ -1,6 +1,7 @@
 #include "slides/form_07.h"
 
 #include <array>
+#include <vector>
 
 namespace slides {
 
@@ -49,10 +50,21 @@ constexpr std::array<int, 4> kDotTops = {8250, 8610, 8940, 9300};
 constexpr int kBarFull = 10125;
 constexpr int kBarBeforeBounds = 7715;
 
-// White Times New Roman text on the dark background.
-Control& text(Control& c, double size, bool bold = false)
+// White Times New Roman on the dark background; white bullets; the boxes white on blue.
+const Look kHeading{.size = 20.25, .bold = true, .colour = col::White, .align = Align::Center};
+const Look kParagraph{.size = 18, .colour = col::White};
+const Look kRowName{.size = 18, .colour = col::White, .align = Align::Right};
+const Look kNote{.size = 18, .colour = col::White, .align = Align::Center};
+const Look kBoundText{.size = 15.75, .colour = col::White};
+const Look kBoxNumber{.size = 20.25, .bold = true, .colour = col::White, .align = Align::Center};
+const Bullet kBullet{col::White};
+
+// What step 2 shows: the row names, p and the 24 boxes.
+std::vector<Name> assignmentRows()
 {
-    return c.setOpaque(false).setForeColor(col::White).setFont(kTimes, size, bold);
+    std::vector<Name> names = {"lbl_facilities", "lbl_locations", "lbl_p"};
+    for (int k = 0; k < 24; ++k) names.emplace_back("lbl_permutation", k);
+    return names;
 }
 
 } // namespace
@@ -63,40 +75,30 @@ void Form07::buildControls(Layout& L) const
 {
     text(L.label("lbl_constructionMethods", 1298, 120, 10545, 555,
                  QStringLiteral("Κατασκευαστικές μέθοδοι (construction methods - CM)")),
-         20.25, true)
-        .setAlignment(Align::Center);
+         kHeading);
     text(L.label("lbl_textCM", 300, 900, 12495, 1275,
                  QStringLiteral("Κατασκευάζουν μια λύση του προβλήματος βήμα προς βήμα. Αρχικά υπάρχει μια κενή "
                                 "μετάθεση. Επαναληπτικά η μετάθεση επεκτείνεται με την προσθήκη μιας εκχώρησης σε "
                                 "κάθε βήμα της επαναληπτικής διαδικασίας.")),
-         18);
-    text(L.label("lbl_facilities", 0, 2610, 2415, 465, QStringLiteral("εγκαταστάσεις:")), 18)
-        .setAlignment(Align::Right);
-    text(L.label("lbl_locations", 0, 3930, 2415, 465, QStringLiteral("τοποθεσίες:")), 18).setAlignment(Align::Right);
-    text(L.label("lbl_p", 7890, 2520, 915, 555, QStringLiteral("p =")), 20.25, true).setAlignment(Align::Center);
+         kParagraph);
+    text(L.label("lbl_facilities", 0, 2610, 2415, 465, QStringLiteral("εγκαταστάσεις:")), kRowName);
+    text(L.label("lbl_locations", 0, 3930, 2415, 465, QStringLiteral("τοποθεσίες:")), kRowName);
+    text(L.label("lbl_p", 7890, 2520, 915, 555, QStringLiteral("p =")), kHeading);
     text(L.label("lbl_craft", 6480, 3390, 5655, 855,
                  QStringLiteral("CRAFT (Computerized Relative Allocation of Facilities Technique)")),
-         18)
-        .setAlignment(Align::Center);
+         kNote);
     text(L.label("lbl_lem", 2723, 5340, 7695, 975,
                  QStringLiteral("Μέθοδοι περιορισμένης απαρίθμησης (limited enumeration methods - LEM)")),
-         20.25, true)
-        .setAlignment(Align::Center);
+         kHeading);
     text(L.label("lbl_textLEM", 360, 6360, 12375, 1755,
                  QStringLiteral("Οι μέθοδοι απαρίθμησης, όπως η διακλάδωση και περιορισμός (branch and bound) ή η "
                                 "τομή επιφανειών (cutting plane), βρίσκουν καλές λύσεις σε αρχικά στάδια της "
                                 "αναζήτησης και στη συνέχεια ξοδεύουν πολύ χρόνο στο να βελτιώσουν τις λύσεις αυτές "
                                 "ή να αποδείξουν ότι είναι βέλτιστες")),
-         18);
-    for (int k = 0; k < 4; ++k) {
-        L.shape({"dot", k}, ShapeType::Circle, 570, kDotTops[std::size_t(k)], 240, 240)
-            .setBorderStyle(border::None)
-            .setFillStyle(fill::Solid)
-            .setFillColor(col::White);
-    }
-    for (int k = 0; k < 4; ++k) {
-        text(L.label({"lbl_bound", k}, 930, kBoundTops[std::size_t(k)], kBoundWidths[std::size_t(k)], 405), 15.75);
-    }
+         kParagraph);
+    for (int k = 0; k < 4; ++k) bullet(L.shape({"dot", k}, ShapeType::Circle, 570, kDotTops[std::size_t(k)], 240, 240), kBullet);
+    for (int k = 0; k < 4; ++k)
+        text(L.label({"lbl_bound", k}, 930, kBoundTops[std::size_t(k)], kBoundWidths[std::size_t(k)], 405), kBoundText);
 
     // The assignment lines lie under the boxes, so each one seems to leave its facility's box
     // and to enter its location's.
@@ -107,114 +109,59 @@ void Form07::buildControls(Layout& L) const
 
     // The boxes: p(1) ... p(8) are 0 ... 7, the locations 16 ... 23 and the facilities 8 ... 15,
     // both rows numbered from the right.
-    const auto box = [&L](int index, int left, int top, const QString& caption) {
-        L.label({"lbl_permutation", index}, left, top, kBoxSize, kBoxSize, caption)
+    const auto cell = [&L](int index, int left, int top, const QString& caption) {
+        box(L.label({"lbl_permutation", index}, left, top, kBoxSize, kBoxSize, caption), kBoxNumber)
             .setBackColor(col::Blue)
-            .setForeColor(col::White)
-            .setBorderStyle(border::Solid)
-            .setAlignment(Align::Center)
-            .setFont(kTimes, 20.25, true);
+            .setBorderStyle(border::Solid);
     };
-    for (int k = 0; k < 8; ++k) box(k, 8790 + 480 * k, kPermutationTop, kEmptyBox);
-    for (int k = 0; k < 8; ++k) box(15 - k, kRowLefts[std::size_t(k)], kFacilityTop, QString::number(k + 1));
-    for (int k = 0; k < 8; ++k) box(23 - k, kRowLefts[std::size_t(k)], kLocationTop, QString::number(k + 1));
+    for (int k = 0; k < 8; ++k) cell(k, 8790 + 480 * k, kPermutationTop, kEmptyBox);
+    for (int k = 0; k < 8; ++k) cell(15 - k, kRowLefts[std::size_t(k)], kFacilityTop, QString::number(k + 1));
+    for (int k = 0; k < 8; ++k) cell(23 - k, kRowLefts[std::size_t(k)], kLocationTop, QString::number(k + 1));
 }
 
+// Step 1: the construction heading and paragraph; 2: the facilities, the locations and p; 3: the
+// eight assignments drawn one after the other, p filled in; 4: CRAFT; 5: the limited enumeration
+// heading and paragraph; 6: its four bounds typed, the bar then full.
 Script Form07::script()
 {
     return {
-        {1, {[this] { showConstructionIntro(); }, reset()}},
-        {2, {[this] { showAssignmentRows(); }, [this] { hideAssignmentRows(); }}},
-        {3, {[this] { drawAssignments(); }, [this] { eraseAssignments(); }}},
-        {4, {[this] { showCraft(); }, [this] { hideCraft(); }}},
-        {5, {[this] { showLimitedEnumeration(); }, [this] { hideLimitedEnumeration(); }}},
-        {6, {[this] { typeBounds(); }, [this] { hideBounds(); }}},
+        {1, reveal({"lbl_constructionMethods", "lbl_textCM"}, widen(1000), reset())},
+        {2, reveal(assignmentRows(), widen(1000))},
+        {3, {[this] {
+                 for (int k = 0; k < 8; ++k) drawAssignment(k);
+             },
+             [this] {
+                 for (int k = 0; k < 8; ++k) {
+                     ctl("lines", k).hide();
+                     ctl("lbl_permutation", k).setText(kEmptyBox);
+                 }
+                 narrowBar(3200);
+             }}},
+        {4, reveal({"lbl_craft"}, widen(1000))},
+        {5, reveal({"lbl_lem", "lbl_textLEM"}, widen(1500))},
+        {6, {[this] {
+                 for (int k = 0; k < 4; ++k) typeBullet(ctl("dot", k), ctl("lbl_bound", k), kBounds[std::size_t(k)], 12);
+                 setBarWidth(kBarFull);
+             },
+             [this] {
+                 for (int k = 0; k < 4; ++k) untypeBullet(ctl("dot", k), ctl("lbl_bound", k));
+                 setBarWidth(kBarBeforeBounds);
+             }}},
     };
 }
 
-void Form07::showConstructionIntro()
+// Assignment k: its line starts as a point on the facility and grows to the location in 100
+// frames, the bar widening by 4 a frame; then p receives the location.
+void Form07::drawAssignment(int k)
 {
-    showAll({&ctl("lbl_constructionMethods"), &ctl("lbl_textCM")});
-    widenBar(1000);
-}
-
-void Form07::showAssignmentRows()
-{
-    showAll({&ctl("lbl_facilities"), &ctl("lbl_locations"), &ctl("lbl_p")});
-    for (Control* c : array(QStringLiteral("lbl_permutation"))) c->show();
-    widenBar(1000);
-}
-
-void Form07::drawAssignments()
-{
-    for (int k = 0; k < 8; ++k) {
-        // The line starts as a point on its facility and grows to its location.
-        const Assignment& a = kAssignments[std::size_t(k)];
-        Control& line = ctl("lines", k);
-        line.setEnds(a.x1, a.y1, a.x1, a.y1).show();
-        frames(100, 0.5, [&](int i) {
-            line.setX2(a.x1 + double(a.x2 - a.x1) / 100 * i).setY2(a.y1 + double(a.y2 - a.y1) / 100 * i);
-            widenBar(4);
-        });
-        ctl("lbl_permutation", a.facility - 1).setText(QString::number(a.location));
-    }
-}
-
-void Form07::showCraft()
-{
-    ctl("lbl_craft").show();
-    widenBar(1000);
-}
-
-void Form07::showLimitedEnumeration()
-{
-    showAll({&ctl("lbl_lem"), &ctl("lbl_textLEM")});
-    widenBar(1500);
-}
-
-void Form07::typeBounds()
-{
-    for (int k = 0; k < 4; ++k) {
-        ctl("dot", k).show();
-        typeText(ctl("lbl_bound", k), kBounds[std::size_t(k)], 0.5, [this](int) { widenBar(12); });
-    }
-    setBarWidth(kBarFull);
-}
-
-void Form07::hideAssignmentRows()
-{
-    hideAll({&ctl("lbl_facilities"), &ctl("lbl_locations"), &ctl("lbl_p")});
-    for (Control* c : array(QStringLiteral("lbl_permutation"))) c->hide();
-    widenBar(-1000);
-}
-
-void Form07::eraseAssignments()
-{
-    for (Control* line : array(QStringLiteral("lines"))) line->hide();
-    for (int k = 0; k < 8; ++k) ctl("lbl_permutation", k).setText(kEmptyBox);
-    widenBar(-3200);
-}
-
-void Form07::hideCraft()
-{
-    ctl("lbl_craft").hide();
-    widenBar(-1000);
-}
-
-void Form07::hideLimitedEnumeration()
-{
-    hideAll({&ctl("lbl_lem"), &ctl("lbl_textLEM")});
-    widenBar(-1500);
-}
-
-void Form07::hideBounds()
-{
-    for (int k = 0; k < 4; ++k) {
-        ctl("dot", k).hide();
-        // Cleared as well as hidden: the next pass types them again from empty captions.
-        ctl("lbl_bound", k).hide().setText({});
-    }
-    setBarWidth(kBarBeforeBounds);
+    const Assignment& a = kAssignments[std::size_t(k)];
+    Control& line = ctl("lines", k);
+    line.setEnds(a.x1, a.y1, a.x1, a.y1).show();
+    frames(100, 0.5, [&](int i) {
+        line.setX2(anim::lerp(a.x1, a.x2, 100, i)).setY2(anim::lerp(a.y1, a.y2, 100, i));
+        widenBar(4);
+    });
+    ctl("lbl_permutation", a.facility - 1).setText(QString::number(a.location));
 }
 
 } // namespace slides

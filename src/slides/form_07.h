@@ -14,18 +14,7 @@ protected:
     Script script() override;
 
 private:
-    void showConstructionIntro();
-    void showAssignmentRows();
-    void drawAssignments();
-    void showCraft();
-    void showLimitedEnumeration();
-    void typeBounds();
-
-    void hideAssignmentRows();
-    void eraseAssignments();
-    void hideCraft();
-    void hideLimitedEnumeration();
-    void hideBounds();
+    void drawAssignment(int k);
 };
 
 } // namespace slides

@@ -45,6 +45,7 @@ constexpr int kBarBeforeAnalogy = 6905;
 const Look kHeading{.size = 20.25, .bold = true, .colour = col::Black, .align = Align::Center};
 const Look kParagraph{.size = 18, .colour = col::Black};
 const Look kItemText{.size = 15.75, .colour = col::Black};
+const Bullet kBullet{col::Black};
 
 } // namespace
 
@@ -65,7 +66,7 @@ void Form08::buildControls(Layout& L) const
     const auto dots = [&L](int from, int to) {
         for (int k = from; k <= to; ++k) {
             const Item& it = kItems[std::size_t(k)];
-            bullet(L.shape({"dot", k}, ShapeType::Circle, it.dotLeft, it.dotTop, 225, 225), col::Black);
+            bullet(L.shape({"dot", k}, ShapeType::Circle, it.dotLeft, it.dotTop, 225, 225), kBullet);
         }
     };
     const auto typedLabels = [&L](int from, int to) {
@@ -125,11 +126,7 @@ void Form08::typeItems(int first, const std::array<QString, N>& texts, double ba
 
 void Form08::hideItems(int from, int to)
 {
-    for (int k = from; k <= to; ++k) {
-        ctl("dot", k).hide();
-        // Cleared as well as hidden: the next pass types them again from empty captions.
-        ctl("lbl_characteristics", k).hide().setText({});
-    }
+    for (int k = from; k <= to; ++k) untypeBullet(ctl("dot", k), ctl("lbl_characteristics", k));
 }
 
 } // namespace slides

@@ -19,9 +19,15 @@ Control& textBox(Control& c, const Look& look, OleColor back)
         .setFont(look.family, look.size, look.bold);
 }
 
-Control& bullet(Control& c, OleColor colour)
+Control& box(Control& c, const Look& look)
 {
-    return c.setFillStyle(fill::Solid).setFillColor(colour).setBorderStyle(border::None);
+    return c.setForeColor(look.colour).setAlignment(look.align).setFont(look.family, look.size, look.bold);
+}
+
+Control& bullet(Control& c, const Bullet& look)
+{
+    c.setFillStyle(fill::Solid).setFillColor(look.colour);
+    return look.outlined ? c : c.setBorderStyle(border::None);
 }
 
 } // namespace slides

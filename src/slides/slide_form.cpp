@@ -16,6 +16,10 @@ QString formName(int n)
 }
 const char* const kFurniture[] = {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front",
                                   "txt_footer", "Line1", "Line2"};
+
+// The progress caption, on the yellow background and in black over the bar.
+const Look kProgressBack{.size = 9.75, .align = Align::Center, .family = kSans};
+const Look kProgressFront{.size = 9.75, .colour = col::Black, .align = Align::Center, .family = kSans};
 } // namespace
 
 SlideForm::SlideForm(shell::Lecture& lecture, const SlideSpec& spec)
@@ -50,13 +54,10 @@ void SlideForm::buildFurniture(Layout& L) const
     textBox(L.textBox("txt_footer", f.footerLeft, f.footerTop, 2835, 285, QStringLiteral("QAP - Κάρμος Ελτζέβης\r\n")),
             {.size = 12, .colour = f.footerColor}, spec_.background);
     const QString caption = QStringLiteral("πρόοδος παρουσίασης");
-    L.label("lbl_progress_back", f.progressLeft, f.progressTop, 10125, 255, caption)
-        .setBackColor(col::Yellow)
-        .setAlignment(Align::Center)
-        .setFont(kSans, 9.75);
+    box(L.label("lbl_progress_back", f.progressLeft, f.progressTop, 10125, 255, caption), kProgressBack)
+        .setBackColor(col::Yellow);
     L.label("lbl_progress_bar", f.progressLeft, f.progressTop, 10125, 255).setBackColor(col::Orange);
-    text(L.label("lbl_progress_front", f.progressLeft, f.progressTop, 10125, 255, caption),
-         {.size = 9.75, .colour = col::Black, .align = Align::Center, .family = kSans});
+    text(L.label("lbl_progress_front", f.progressLeft, f.progressTop, 10125, 255, caption), kProgressFront);
 }
 
 void SlideForm::onLoad()
@@ -216,6 +217,12 @@ void SlideForm::typeBullet(Control& dot, Control& label, const QString& text, do
 {
     dot.show();
     typeText(label, text, 0.5, [this, barPerLetter](int) { widenBar(barPerLetter); });
+}
+
+void SlideForm::untypeBullet(Control& dot, Control& label)
+{
+    dot.hide();
+    label.hide().setText({});
 }
 
 void SlideForm::showAll(std::initializer_list<Control*> cs)

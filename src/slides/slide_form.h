@@ -124,6 +124,9 @@ protected:
     // A bulleted line typed in: the bullet shows, then the label is typed at 0.5 hundredths a
     // letter, the bar widening by barPerLetter after each letter.
     void typeBullet(platform::Control& dot, platform::Control& label, const QString& text, double barPerLetter);
+    // Its way back: the bullet and its label hidden, the label cleared so that the next pass types
+    // it again from an empty caption.
+    void untypeBullet(platform::Control& dot, platform::Control& label);
     void showAll(std::initializer_list<platform::Control*> cs);
     void hideAll(std::initializer_list<platform::Control*> cs);
     void show(const std::vector<platform::Name>& names);

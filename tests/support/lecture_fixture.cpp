@@ -103,3 +103,28 @@ QString snapshot(const Form& f)
     for (const auto& c : f.controls()) describe(out, *c);
     return s;
 }
+
+std::vector<QString> SlideTest::visibleNames()
+{
+    std::vector<QString> out;
+    for (const auto& c : form().controls())
+        if (c->visible()) out.push_back(c->displayName());
+    return out;
+}
+
+QString SlideTest::shown()
+{
+    return shownSnapshot(form());
+}
+
+QString SlideTest::state()
+{
+    return snapshot(form());
+}
+
+QString SlideTest::stateWithoutBar()
+{
+    QStringList lines = state().split(u'\n');
+    lines.removeIf([](const QString& l) { return l.startsWith(u"lbl_progress_bar "); });
+    return lines.join(u'\n');
+}

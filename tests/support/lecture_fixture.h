@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <type_traits>
+#include <vector>
 
 // Readable QStrings in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -36,6 +38,14 @@ private:
     platform::VirtualPacer& clock_;
     platform::Pacer* previous_;
     std::function<void()> onPump_;
+};
+
+// One frame of an animation as a test saw it: what it sampled at the start of the frame's wait,
+// and how many ticks of the clock the wait took.
+template <class Sample>
+struct AnimationFrame {
+    Sample seen;
+    int pumps = 0;
 };
 
 // The lecture started on the virtual clock with a recording desktop, and the presenter's
@@ -83,6 +93,54 @@ protected:
     {
         for (int i = 0; i < k; ++i) previousStep();
     }
+    // Runs command and samples the lecture at the start of every wait of its animation.
+    template <class F>
+    std::vector<AnimationFrame<std::invoke_result_t<F>>> framesOf(const std::function<void()>& command, F sample)
+    {
+        std::vector<AnimationFrame<std::invoke_result_t<F>>> frames;
+        long long last = -1;
+        {
+            const auto watcher = watch([&] {
+                if (screen().frames() != last) {
+                    last = screen().frames();
+                    frames.push_back({sample(), 0});
+                }
+                ++frames.back().pumps;
+            });
+            command();
+        }
+        return frames;
+    }
+    // Runs one next-step with look() called at every pump of its animation.
+    void watchNextStep(const std::function<void()>& look)
+    {
+        const auto watcher = watch(look);
+        nextStep();
+    }
+};
+
+// One slide under test: its controls by name, its counter and bar, what it shows.
+class SlideTest : public LectureTest {
+protected:
+    explicit SlideTest(int n) : number_(n) {}
+
+    using LectureTest::open;
+    // Opens this slide by a click on its thumbnail.
+    void open() { open(number_); }
+    slides::SlideForm& form() { return slide(number_); }
+    platform::Control& c(const QString& name, int index = -1) { return form().ctl(name, index); }
+    int step() { return form().step(); }
+    int bar() { return c(QStringLiteral("lbl_progress_bar")).width(); }
+    // The names of the visible controls, bottom first.
+    std::vector<QString> visibleNames();
+    // What the slide shows (its visible controls' properties; see shownSnapshot).
+    QString shown();
+    // Every property of every control (see snapshot), and the same without the bar.
+    QString state();
+    QString stateWithoutBar();
+
+private:
+    int number_;
 };
 
 // A snapshot of every property of every control of a window, to compare states.
