@@ -3,10 +3,12 @@
 // traversal against the plain one on a random instance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <vector>
 
+#include "qap/qaplib.h"
 #include "qap/spiral_algorithm.h"
 
 using qap::CostConvention;
@@ -130,6 +132,89 @@ TEST(TraversalPhase, PositionsAreDrawnFromTheFirstCeilOfAM2)
         seen.insert(p3);
     }
     EXPECT_EQ(seen.size(), 6u);
+}
+
+} // namespace
+
+namespace {
+
+const std::string kLibrary = std::string(LECTURE_SOURCE_DIR) + "/data/qaplib/";
+
+// The whole algorithm on small library instances: a valid permutation whose cost the test
+// recomputes, never below the best known value, a local optimum of the pair exchanges, and a best
+// found that never gets worse with more iterations. (What the local search makes of it may: a
+// better start can descend into a worse local optimum, and a run of k iterations searches once.)
+TEST(SpiralRun, SmallLibraryInstances)
+{
+    for (const char* name : {"nug12", "chr12a", "had14", "esc16a", "rou20", "tai20a", "scr20", "lipa20b"}) {
+        SCOPED_TRACE(name);
+        const qap::Instance inst = qap::readInstance(kLibrary + name + ".dat");
+        const qap::Solution best = qap::readSolution(kLibrary + name + ".sln", &inst);
+        ASSERT_LE(inst.n, 20);
+        qap::SpiralSolver solver(inst.a, inst.b, CostConvention::DistancesPermuted);
+        qap::SpiralOptions options;
+        options.a = 0.2;
+        options.iterations = 16;
+        options.checkpoints = {0, 1, 2, 4, 8};
+        const qap::SpiralRun run = solver.run(options);
+        ASSERT_EQ(run.checkpoints.size(), 6u);
+        EXPECT_EQ(run.traversalBest, qap::objective(inst.a, inst.b, run.traversalP));
+        EXPECT_EQ(run.representatives.size(), 3u);
+        long long lastFound = run.traversalBest;
+        for (const auto& cp : run.checkpoints) {
+            ASSERT_TRUE(qap::isPermutation(cp.p));
+            EXPECT_EQ(cp.best, qap::objective(inst.a, inst.b, cp.p));
+            EXPECT_GE(cp.best, best.value);
+            EXPECT_LE(cp.best, cp.found);
+            EXPECT_LE(cp.found, lastFound);
+            lastFound = cp.found;
+            // No exchange improves the result.
+            for (int r = 0; r < inst.n; ++r)
+                for (int s = r + 1; s < inst.n; ++s) {
+                    Permutation q = cp.p;
+                    std::swap(q[std::size_t(r)], q[std::size_t(s)]);
+                    ASSERT_GE(qap::objective(inst.a, inst.b, q), cp.best);
+                }
+        }
+        EXPECT_EQ(run.final().iterations, 16);
+        // The same seed, the same run; another seed, another traversal.
+        const qap::SpiralRun again = solver.run(options);
+        EXPECT_EQ(again.pp, run.pp);
+        EXPECT_EQ(again.final().p, run.final().p);
+        options.seed = 2;
+        EXPECT_NE(solver.run(options).pp, run.pp);
+    }
+}
+
+TEST(SpiralRun, TheExampleAndBadOptions)
+{
+    qap::SpiralSolver solver(kF, kD, CostConvention::FlowsPermuted);
+    qap::SpiralOptions options;
+    options.a = 1.0;
+    options.iterations = 0;
+    const qap::SpiralRun run = solver.run(options);
+    const auto table = qap::traversalTable(kF, kD, run.pp, CostConvention::FlowsPermuted);
+    EXPECT_EQ(run.representatives, qap::representatives(table));
+    long long lowest = table.front().cost;
+    for (const auto& e : table) lowest = std::min(lowest, e.cost);
+    EXPECT_EQ(run.traversalBest, lowest);
+    EXPECT_EQ(run.final().best, 56) << "the optimum of the example under the slide's convention";
+
+    for (const auto& bad : std::vector<std::pair<int, std::vector<int>>>{{-1, {}}, {4, {2, 1}}, {4, {5}}, {4, {-1}}}) {
+        options.iterations = bad.first;
+        options.checkpoints = bad.second;
+        EXPECT_THROW(solver.run(options), std::invalid_argument);
+    }
+    options.iterations = 4;
+    options.checkpoints = {};
+    options.a = -0.1;
+    EXPECT_THROW(solver.run(options), std::invalid_argument);
+    // Entries whose costs would leave 64 bits are refused, not summed wrongly.
+    const Matrix huge = {{0, 100000000}, {100000000, 0}};
+    EXPECT_TRUE(qap::costsFitExactly(huge, huge));
+    const Matrix hugeBig(300, std::vector<long long>(300, 100000000));
+    EXPECT_FALSE(qap::costsFitExactly(hugeBig, hugeBig));
+    EXPECT_THROW(qap::SpiralSolver(hugeBig, hugeBig, CostConvention::DistancesPermuted), std::invalid_argument);
 }
 
 } // namespace

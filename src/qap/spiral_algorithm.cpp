@@ -1,6 +1,9 @@
 #include "qap/spiral_algorithm.h"
 
+#include "qap/local_search.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -45,21 +48,47 @@ std::vector<TraversalEntry> traversalTable(const Matrix& F, const Matrix& D, con
     return table;
 }
 
-std::vector<int> representatives(const std::vector<TraversalEntry>& table, int count)
+namespace {
+
+// The representatives rule on costs in table order; same(a, b) says whether the pairs a and b
+// give the same permutation.
+template <class Same>
+std::vector<int> chooseRepresentatives(std::span<const long long> costs, int count, Same same)
 {
-    std::vector<int> order(table.size());
+    std::vector<int> order(costs.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return table[std::size_t(a)].cost < table[std::size_t(b)].cost; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return costs[std::size_t(a)] < costs[std::size_t(b)]; });
     std::vector<int> chosen;
     for (int k : order) {
-        if (int(chosen.size()) == count) break;
-        const bool repeated = std::any_of(chosen.begin(), chosen.end(),
-                                          [&](int c) { return table[std::size_t(c)].p == table[std::size_t(k)].p; });
-        if (!repeated) chosen.push_back(k);
+        if (int(chosen.size()) >= count) break;
+        if (std::none_of(chosen.begin(), chosen.end(), [&](int c) { return same(c, k); })) chosen.push_back(k);
     }
     std::sort(chosen.begin(), chosen.end());
     return chosen;
+}
+
+long long maxAbs(const Matrix& m)
+{
+    long long top = 0;
+    for (const auto& row : m)
+        for (long long v : row) top = std::max(top, v < 0 ? -v : v);
+    return top;
+}
+
+} // namespace
+
+std::vector<int> representatives(const std::vector<TraversalEntry>& table, int count)
+{
+    std::vector<long long> costs;
+    costs.reserve(table.size());
+    for (const auto& e : table) costs.push_back(e.cost);
+    return chooseRepresentatives(costs, count, [&](int a, int b) { return table[std::size_t(a)].p == table[std::size_t(b)].p; });
+}
+
+bool costsFitExactly(const Matrix& F, const Matrix& D)
+{
+    const double n = double(F.size());
+    return n * n * double(maxAbs(F)) * double(maxAbs(D)) <= std::ldexp(1.0, 61);
 }
 
 std::int64_t maxPosition(double a, int m)
@@ -77,6 +106,8 @@ SpiralSolver::SpiralSolver(const Matrix& F, const Matrix& D, CostConvention conv
     for (std::size_t i = 0; i < F.size(); ++i)
         if (F[i].size() != F.size() || D[i].size() != F.size())
             throw std::invalid_argument("SpiralSolver: F or D is not square");
+    if (!costsFitExactly(F, D))
+        throw std::invalid_argument("entries too large: n^2 * max|f| * max|d| passes 2^61, costs would not stay exact");
     const bool distances = convention == CostConvention::DistancesPermuted;
     x_ = FlatMatrix(distances ? F : D);
     y_ = FlatMatrix(distances ? D : F);
@@ -115,15 +146,113 @@ long long SpiralSolver::costOf(std::span<const int> p)
 
 void SpiralSolver::traversalCosts(std::span<const int> pp, std::span<long long> costs)
 {
+    for (int i = 1; i <= n_; ++i) traversalRow(i, pp, costs);
+}
+
+void SpiralSolver::traversalRow(int i, std::span<const int> pp, std::span<long long> costs)
+{
     const auto n = std::size_t(n_);
-    for (std::size_t i = 0; i < n; ++i) {
-        const int* rows = fsi_.data() + i * n;
-        for (std::size_t j = 0; j < n; ++j) {
-            const int* cols = dsi_.data() + j * n;
-            for (std::size_t r = 0; r < n; ++r) p0_[std::size_t(rows[r])] = cols[pp[r] - 1];
-            costs[i * n + j] = flatObjective(x_, y_, p0_);
+    const int* rows = fsi_.data() + std::size_t(i - 1) * n;
+    for (std::size_t j = 0; j < n; ++j) {
+        const int* cols = dsi_.data() + j * n;
+        for (std::size_t r = 0; r < n; ++r) p0_[std::size_t(rows[r])] = cols[pp[r] - 1];
+        costs[std::size_t(i - 1) * n + j] = flatObjective(x_, y_, p0_);
+    }
+}
+
+} // namespace qap
+
+namespace qap {
+
+SpiralRun SpiralSolver::run(const SpiralOptions& options)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    if (!(options.a >= 0)) throw std::invalid_argument("run: a must be a number from 0");
+    if (options.iterations < 0) throw std::invalid_argument("run: iterations must not be negative");
+    for (std::size_t k = 0; k < options.checkpoints.size(); ++k) {
+        const int c = options.checkpoints[k];
+        if (c < 0 || c > options.iterations || (k > 0 && c <= options.checkpoints[k - 1]))
+            throw std::invalid_argument("run: checkpoints must ascend within 0..iterations");
+    }
+    const auto n = std::size_t(n_);
+    std::mt19937_64 rng(options.seed);
+    SpiralRun out;
+
+    // Traversal phase.
+    out.pp.assign(n, 0);
+    drawPseudoPermutation(options.a, rng, out.pp);
+    std::vector<long long> costs(n * n);
+    for (int i = 1; i <= n_; ++i) {
+        traversalRow(i, out.pp, costs);
+        if (options.progress) options.progress(double(i) / double(n_));
+    }
+    Permutation a(n), b(n);
+    out.representatives = chooseRepresentatives(costs, 3, [&](int k1, int k2) {
+        pairPermutation(k1 / n_ + 1, k1 % n_ + 1, out.pp, a);
+        pairPermutation(k2 / n_ + 1, k2 % n_ + 1, out.pp, b);
+        return a == b;
+    });
+    const int first = out.representatives.empty() ? 0 : *std::min_element(out.representatives.begin(), out.representatives.end(), [&](int k1, int k2) {
+        return costs[std::size_t(k1)] < costs[std::size_t(k2)] || (costs[std::size_t(k1)] == costs[std::size_t(k2)] && k1 < k2);
+    });
+    out.traversalBest = costs.empty() ? 0 : costs[std::size_t(first)];
+    out.traversalP.assign(n, 0);
+    if (n > 0) pairPermutation(first / n_ + 1, first % n_ + 1, out.pp, out.traversalP);
+
+    // Iteration phase, with the local search at every checkpoint.
+    std::vector<int> wanted = options.checkpoints;
+    if (wanted.empty() || wanted.back() != options.iterations) wanted.push_back(options.iterations);
+    Permutation pp(n), p(n), found = out.traversalP;
+    long long foundCost = out.traversalBest;
+    std::vector<int> start0(n);
+    PairExchangeSearch search(x_, y_);
+    double searchSeconds = 0;  // spent in the local searches of earlier checkpoints
+    int previous = -1;  // the last checkpoint recorded
+    bool foundChanged = true;
+    std::size_t next = 0;
+    for (int it = 0; next < wanted.size(); ++it) {
+        if (it > 0) {
+            drawPseudoPermutation(options.a, rng, pp);
+            for (int k : out.representatives) {
+                pairPermutation(k / n_ + 1, k % n_ + 1, pp, p);
+                const long long c = costOf(p);
+                if (c < foundCost) {
+                    foundCost = c;
+                    found = p;
+                    foundChanged = true;
+                }
+            }
+        }
+        while (next < wanted.size() && wanted[next] == it) {
+            const auto before = Clock::now();
+            SpiralCheckpoint cp;
+            cp.iterations = it;
+            cp.found = foundCost;
+            if (!foundChanged && previous >= 0) {
+                // The same start gives the same local optimum.
+                const SpiralCheckpoint& last = out.checkpoints[std::size_t(previous)];
+                cp.best = last.best;
+                cp.p = last.p;
+                cp.moves = last.moves;
+            } else {
+                for (std::size_t k = 0; k < n; ++k) start0[k] = found[k] - 1;
+                search.start(start0);
+                cp.moves = search.descend();
+                cp.best = search.cost();
+                cp.p.resize(n);
+                for (std::size_t k = 0; k < n; ++k) cp.p[k] = search.permutation()[k] + 1;
+            }
+            const auto after = Clock::now();
+            cp.seconds = std::chrono::duration<double>(after - began).count() - searchSeconds;
+            searchSeconds += std::chrono::duration<double>(after - before).count();
+            out.checkpoints.push_back(std::move(cp));
+            previous = int(out.checkpoints.size()) - 1;
+            foundChanged = false;
+            ++next;
         }
     }
+    return out;
 }
 
 } // namespace qap

@@ -8,12 +8,18 @@
 // row numbers R = Fsi row i and column numbers C = Dsi row j, pp becomes the permutation
 // p(R(r)) = C(pp(r)), which is costed. The n^2 rows (i, j, p, cost) form the results table.
 //
+// Iteration phase. For a number of iterations, a new pseudo-permutation is drawn the same way
+// (random greedy out with the same parameter a) and read through each of the three
+// representatives of the results table; the best permutation found over both phases is then
+// improved by best-improvement local search over the pair exchanges (qap/local_search.h).
+//
 // Which sum a permutation's cost is, is a parameter (CostConvention): QAPLIB and slides 14-15
 // write sum f_ij d_p(i)p(j); slide 19's table prints sum f_p(i)p(j) d_ij. They agree on
 // involutions and differ otherwise (on the 3 x 3 example they swap 58 and 64 for the two
 // 3-cycles).
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -59,6 +65,39 @@ std::vector<int> representatives(const std::vector<TraversalEntry>& table, int c
 // at least 1 and at most m^2 (a tolerance of 1e-9 keeps a = 0.05 on 400 cells at 20, not 21).
 std::int64_t maxPosition(double a, int m);
 
+// Whether every cost of an instance is a whole number inside 64 bits with room to spare for the
+// exchange gains: n^2 * max|f| * max|d| <= 2^61. The solver refuses data past it.
+bool costsFitExactly(const Matrix& F, const Matrix& D);
+
+struct SpiralOptions {
+    double a = 0.2;            // the greediness: each pass draws its position from 1..ceil(a m^2)
+    int iterations = 32;       // iterations of the iteration phase
+    std::uint64_t seed = 1;    // the one seed of the run's random numbers (std::mt19937_64)
+    std::vector<int> checkpoints;  // iteration counts (<= iterations, ascending) to record as well
+    std::function<void(double)> progress;  // told the fraction of the traversal phase done
+};
+
+// The outcome after a number of iterations: the best permutation found so far and what the
+// local search made of it.
+struct SpiralCheckpoint {
+    int iterations = 0;
+    long long found = 0;  // the best cost of the traversal table and the iterations so far
+    long long best = 0;   // after the local search
+    Permutation p;        // the permutation of `best`
+    int moves = 0;        // exchanges the local search made
+    double seconds = 0;   // what a run of this many iterations takes (earlier checkpoints' local
+                          // searches not counted)
+};
+
+struct SpiralRun {
+    Permutation pp;                    // the traversal phase's pseudo-permutation
+    long long traversalBest = 0;       // the lowest cost of the results table
+    Permutation traversalP;            // its permutation
+    std::vector<int> representatives;  // table indices of the representatives
+    std::vector<SpiralCheckpoint> checkpoints;  // one per requested count, then `iterations`
+    const SpiralCheckpoint& final() const { return checkpoints.back(); }
+};
+
 // The solver: the data laid out once, buffers reused by every phase.
 class SpiralSolver {
 public:
@@ -80,7 +119,13 @@ public:
     // The cost of a 1-based permutation under the solver's convention.
     long long costOf(std::span<const int> p);
 
+    // The whole algorithm. Throws std::invalid_argument for a < 0, iterations < 0 or checkpoints
+    // out of order or range.
+    SpiralRun run(const SpiralOptions& options);
+
 private:
+    void traversalRow(int i, std::span<const int> pp, std::span<long long> costs);
+
     int n_;
     FlatMatrix x_, y_;           // cost = sum x_ij y_p(i)p(j): (F, D) or (D, F) by the convention
     std::vector<int> fsi_, dsi_;  // 0-based column numbers, row by row
