@@ -141,9 +141,9 @@ namespace {
 const std::string kLibrary = std::string(LECTURE_SOURCE_DIR) + "/data/qaplib/";
 
 // The whole algorithm on small library instances: a valid permutation whose cost the test
-// recomputes, never below the best known value, a local optimum of the pair exchanges, and a best
-// found that never gets worse with more iterations. (What the local search makes of it may: a
-// better start can descend into a worse local optimum, and a run of k iterations searches once.)
+// recomputes, never below the best known value, a local optimum of the pair exchanges whenever
+// an iteration improved on the traversal table, and results that never get worse with more
+// iterations.
 TEST(SpiralRun, SmallLibraryInstances)
 {
     for (const char* name : {"nug12", "chr12a", "had14", "esc16a", "rou20", "tai20a", "scr20", "lipa20b"}) {
@@ -160,14 +160,21 @@ TEST(SpiralRun, SmallLibraryInstances)
         ASSERT_EQ(run.checkpoints.size(), 6u);
         EXPECT_EQ(run.traversalBest, qap::objective(inst.a, inst.b, run.traversalP));
         EXPECT_EQ(run.representatives.size(), 3u);
-        long long lastFound = run.traversalBest;
+        long long lastFound = run.traversalBest, lastBest = run.traversalBest;
         for (const auto& cp : run.checkpoints) {
             ASSERT_TRUE(qap::isPermutation(cp.p));
             EXPECT_EQ(cp.best, qap::objective(inst.a, inst.b, cp.p));
             EXPECT_GE(cp.best, best.value);
             EXPECT_LE(cp.best, cp.found);
             EXPECT_LE(cp.found, lastFound);
+            EXPECT_LE(cp.best, lastBest);
             lastFound = cp.found;
+            lastBest = cp.best;
+            if (cp.iterations == 0) {
+                EXPECT_EQ(cp.best, run.traversalBest);
+                continue;
+            }
+            if (cp.best == run.traversalBest && cp.p == run.traversalP) continue;
             // No exchange improves the result.
             for (int r = 0; r < inst.n; ++r)
                 for (int s = r + 1; s < inst.n; ++s) {
@@ -191,7 +198,7 @@ TEST(SpiralRun, TheExampleAndBadOptions)
     qap::SpiralSolver solver(kF, kD, CostConvention::FlowsPermuted);
     qap::SpiralOptions options;
     options.a = 1.0;
-    options.iterations = 0;
+    options.iterations = 4;
     const qap::SpiralRun run = solver.run(options);
     const auto table = qap::traversalTable(kF, kD, run.pp, CostConvention::FlowsPermuted);
     EXPECT_EQ(run.representatives, qap::representatives(table));

@@ -200,56 +200,49 @@ SpiralRun SpiralSolver::run(const SpiralOptions& options)
     out.traversalP.assign(n, 0);
     if (n > 0) pairPermutation(first / n_ + 1, first % n_ + 1, out.pp, out.traversalP);
 
-    // Iteration phase, with the local search at every checkpoint.
+    // Iteration phase: each iteration reads a fresh pseudo-permutation through the
+    // representatives, improves the best of the three by local search, and keeps the best
+    // permutation met so far (the traversal table's best included).
     std::vector<int> wanted = options.checkpoints;
     if (wanted.empty() || wanted.back() != options.iterations) wanted.push_back(options.iterations);
-    Permutation pp(n), p(n), found = out.traversalP;
-    long long foundCost = out.traversalBest;
+    Permutation pp(n), p(n), start(n), best = out.traversalP;
+    long long bestCost = out.traversalBest, foundCost = out.traversalBest;
     std::vector<int> start0(n);
     PairExchangeSearch search(x_, y_);
-    double searchSeconds = 0;  // spent in the local searches of earlier checkpoints
-    int previous = -1;  // the last checkpoint recorded
-    bool foundChanged = true;
+    int moves = 0;
     std::size_t next = 0;
     for (int it = 0; next < wanted.size(); ++it) {
         if (it > 0) {
             drawPseudoPermutation(options.a, rng, pp);
+            long long startCost = 0;
+            bool any = false;
             for (int k : out.representatives) {
                 pairPermutation(k / n_ + 1, k % n_ + 1, pp, p);
                 const long long c = costOf(p);
-                if (c < foundCost) {
-                    foundCost = c;
-                    found = p;
-                    foundChanged = true;
+                if (!any || c < startCost) {
+                    startCost = c;
+                    start = p;
+                    any = true;
                 }
             }
+            foundCost = std::min(foundCost, startCost);
+            for (std::size_t k = 0; k < n; ++k) start0[k] = start[k] - 1;
+            search.start(start0);
+            moves += search.descend();
+            if (search.cost() < bestCost) {
+                bestCost = search.cost();
+                for (std::size_t k = 0; k < n; ++k) best[k] = search.permutation()[k] + 1;
+            }
         }
-        while (next < wanted.size() && wanted[next] == it) {
-            const auto before = Clock::now();
+        for (; next < wanted.size() && wanted[next] == it; ++next) {
             SpiralCheckpoint cp;
             cp.iterations = it;
             cp.found = foundCost;
-            if (!foundChanged && previous >= 0) {
-                // The same start gives the same local optimum.
-                const SpiralCheckpoint& last = out.checkpoints[std::size_t(previous)];
-                cp.best = last.best;
-                cp.p = last.p;
-                cp.moves = last.moves;
-            } else {
-                for (std::size_t k = 0; k < n; ++k) start0[k] = found[k] - 1;
-                search.start(start0);
-                cp.moves = search.descend();
-                cp.best = search.cost();
-                cp.p.resize(n);
-                for (std::size_t k = 0; k < n; ++k) cp.p[k] = search.permutation()[k] + 1;
-            }
-            const auto after = Clock::now();
-            cp.seconds = std::chrono::duration<double>(after - began).count() - searchSeconds;
-            searchSeconds += std::chrono::duration<double>(after - before).count();
+            cp.best = bestCost;
+            cp.p = best;
+            cp.moves = moves;
+            cp.seconds = std::chrono::duration<double>(Clock::now() - began).count();
             out.checkpoints.push_back(std::move(cp));
-            previous = int(out.checkpoints.size()) - 1;
-            foundChanged = false;
-            ++next;
         }
     }
     return out;

@@ -8,10 +8,11 @@
 // row numbers R = Fsi row i and column numbers C = Dsi row j, pp becomes the permutation
 // p(R(r)) = C(pp(r)), which is costed. The n^2 rows (i, j, p, cost) form the results table.
 //
-// Iteration phase. For a number of iterations, a new pseudo-permutation is drawn the same way
-// (random greedy out with the same parameter a) and read through each of the three
-// representatives of the results table; the best permutation found over both phases is then
-// improved by best-improvement local search over the pair exchanges (qap/local_search.h).
+// Iteration phase. Each iteration draws a new pseudo-permutation the same way (random greedy out
+// with the same parameter a), reads it through each of the three representatives of the results
+// table, and improves the best of the three by best-improvement local search over the pair
+// exchanges (qap/local_search.h). The run keeps the best permutation met: the traversal table's
+// best or a local optimum of some iteration, so more iterations never give a worse result.
 //
 // Which sum a permutation's cost is, is a parameter (CostConvention): QAPLIB and slides 14-15
 // write sum f_ij d_p(i)p(j); slide 19's table prints sum f_p(i)p(j) d_ij. They agree on
@@ -77,16 +78,14 @@ struct SpiralOptions {
     std::function<void(double)> progress;  // told the fraction of the traversal phase done
 };
 
-// The outcome after a number of iterations: the best permutation found so far and what the
-// local search made of it.
+// The outcome after a number of iterations.
 struct SpiralCheckpoint {
     int iterations = 0;
-    long long found = 0;  // the best cost of the traversal table and the iterations so far
-    long long best = 0;   // after the local search
+    long long found = 0;  // the best cost met before local search (traversal table, iterations' starts)
+    long long best = 0;   // the best cost met: the traversal table's best or a local optimum
     Permutation p;        // the permutation of `best`
-    int moves = 0;        // exchanges the local search made
-    double seconds = 0;   // what a run of this many iterations takes (earlier checkpoints' local
-                          // searches not counted)
+    int moves = 0;        // exchanges the local searches made so far
+    double seconds = 0;   // time from the start of the run
 };
 
 struct SpiralRun {
