@@ -4,6 +4,7 @@
 
 #include "pictures/form_05.h"
 #include "pictures/form_06.h"
+#include "pictures/form_20.h"
 
 namespace pictures {
 
@@ -16,6 +17,9 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_05/image_tree"), form05::drawTree},
         {QStringLiteral("form_05/image_tree_red"), form05::drawTreeRed},
         {QStringLiteral("form_06/image_sheet"), drawLocalSearchSurface},
+        {QStringLiteral("form_20/image1"), form20::drawImage1},
+        {QStringLiteral("form_20/image2"), form20::drawImage2},
+        {QStringLiteral("form_20/image3"), form20::drawImage3},
     };
     return t;
 }

@@ -8,6 +8,7 @@
 #include "slides/form_06.h"
 #include "slides/form_07.h"
 #include "slides/form_08.h"
+#include "slides/form_20.h"
 #include "slides/slide_form.h"
 
 namespace slides {
@@ -23,6 +24,7 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 6: return std::make_unique<Form06>(lecture);
     case 7: return std::make_unique<Form07>(lecture);
     case 8: return std::make_unique<Form08>(lecture);
+    case 20: return std::make_unique<Form20>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
 }
