@@ -92,13 +92,13 @@ TEST(QapExperiment, TwoTinyInstancesGiveACsvOfTheRightShape)
     ASSERT_EQ(experiment(base + QStringList{"--out", dir.filePath("seed.csv"), "--seed", "9"}).code, 0);
     EXPECT_NE(withoutSeconds(readText(dir.filePath("seed.csv"))), withoutSeconds(text));
 
-    // Shards concatenate into the whole: the header in part 1 only, every row once.
+    // Shards concatenate into the whole: the header in shard 1 only, every row once.
     const QStringList shards = {"--library", kLibrary, "--instances", "nug12,chr12a,had12,tai12a", "--a-values", "0.1,0.3"};
     ASSERT_EQ(experiment(shards + QStringList{"--out", dir.filePath("all.csv")}).code, 0);
     ASSERT_EQ(experiment(shards + QStringList{"--out", dir.filePath("s1.csv"), "--shard", "1/2"}).code, 0);
     ASSERT_EQ(experiment(shards + QStringList{"--out", dir.filePath("s2.csv"), "--shard", "2/2"}).code, 0);
     const std::string s2 = readText(dir.filePath("s2.csv"));
-    EXPECT_NE(s2.rfind("instance,", 0), 0u) << "part 2 has no header";
+    EXPECT_NE(s2.rfind("instance,", 0), 0u) << "shard 2 has no header";
     auto joined = qap::results::parse(readText(dir.filePath("s1.csv")) + s2, "joined");
     auto whole = qap::results::parse(readText(dir.filePath("all.csv")), "all");
     ASSERT_EQ(joined.size(), whole.size());

@@ -9,8 +9,8 @@
 // value of a, all with the same seed; one run of 32 iterations records the result after each
 // count of the list. Runs are spread over J threads, largest first; the rows are written sorted
 // (instance, a, iterations), so the file does not depend on J. --shard K/N keeps the K-th of N
-// parts of the instances (dealt largest first), writing the header only in part 1, so the parts
-// of an array job concatenate (cat part-1 part-2 ...) into one file.
+// shares of the instances (dealt largest first), writing the header only in shard 1, so the
+// files of an array job concatenate (cat shard-1 shard-2 ...) into one.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -47,7 +47,7 @@ constexpr const char* kUsage =
     "  --iterations LIST  iteration counts recorded, ascending (default 1,2,4,8,16,32)\n"
     "  --seed S           the seed of every run (default 1)\n"
     "  --jobs J           threads (default: the machine's cores)\n"
-    "  --shard K/N        only the K-th of N parts of the instances (header in part 1 only)\n"
+    "  --shard K/N        only the K-th of N shares of the instances (header in shard 1 only)\n"
     "  --instances LIST   only these instances, comma-separated names\n"
     "  --summary FILE     print the figures of a results file instead\n";
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: qap-solve FILE.dat [--a A] [--iterations K] [--seed S] [--solution FILE.sln]\n"
-    "  --a A           greediness of the pseudo-permutations, 0 < A <= 1 (default 0.2): each pass\n"
+    "  --a A           greediness of the pseudo-permutations, 0 < A <= 1 (default 0.1): each pass\n"
     "                  draws its position from the first ceil(A m^2) of the m x m free matrix\n"
     "  --iterations K  iterations of the iteration phase, 0..1000000 (default 32)\n"
     "  --seed S        seed of the random numbers, 0..2^64-1 (default 1)\n"
@@ -30,7 +30,7 @@ constexpr const char* kUsage =
 struct Options {
     std::string instance;
     std::optional<std::string> solution;
-    double a = 0.2;
+    double a = 0.1;  // the lowest mean deviation of the experiment at most iteration counts
     int iterations = 32;
     std::uint64_t seed = 1;
 };

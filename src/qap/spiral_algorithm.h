@@ -71,7 +71,7 @@ std::int64_t maxPosition(double a, int m);
 bool costsFitExactly(const Matrix& F, const Matrix& D);
 
 struct SpiralOptions {
-    double a = 0.2;            // the greediness: each pass draws its position from 1..ceil(a m^2)
+    double a = 0.1;            // the greediness: each pass draws its position from 1..ceil(a m^2)
     int iterations = 32;       // iterations of the iteration phase
     std::uint64_t seed = 1;    // the one seed of the run's random numbers (std::mt19937_64)
     std::vector<int> checkpoints;  // iteration counts (<= iterations, ascending) to record as well
