@@ -13,7 +13,7 @@ PACKAGES = g++ cmake make pkg-config \
            fonts-liberation fonts-liberation2 fontconfig \
            xvfb xauth xdotool poppler-utils
 
-.PHONY: all setup configure build run test bench clean formula-tools
+.PHONY: all setup configure build run test bench bench-solver experiment clean formula-tools
 
 all: build
 
@@ -54,6 +54,15 @@ formula-tools:
 
 bench: build
 	./$(BUILD)/bench/bench_paint
+
+bench-solver: build
+	./$(BUILD)/bench/bench_solver
+
+# The results behind slide 20: every QAPLIB instance with n <= 150 and a best known solution,
+# twelve values of a, up to 32 iterations, on every core (see README, "Results").
+experiment: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qap-experiment
+	nice ./$(BUILD)/qap-experiment --out data/results/spiral_qaplib.csv
 
 clean:
 	rm -rf $(BUILD)

@@ -10,6 +10,7 @@
 #include "pictures/form_09.h"
 #include "pictures/form_10.h"
 #include "pictures/form_11.h"
+#include "pictures/form_20.h"
 
 namespace pictures {
 
@@ -33,6 +34,9 @@ const std::map<QString, DrawFn>& table()
         {QStringLiteral("form_09/image_population"), drawPopulation},
         {QStringLiteral("form_10/arrow"), drawDoubleArrow},
         {QStringLiteral("form_11/image_hopfield"), drawHopfieldNetwork},
+        {QStringLiteral("form_20/image1"), form20::drawImage1},
+        {QStringLiteral("form_20/image2"), form20::drawImage2},
+        {QStringLiteral("form_20/image3"), form20::drawImage3},
     };
     return t;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,8 @@ std::string baseName(const std::string& path)
 
 std::string readWhole(const std::string& path)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ReadError(path + ": cannot be read (a folder, not a file)");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ReadError(path + ": cannot be read (" + std::strerror(errno) + ")");
     std::ostringstream s;

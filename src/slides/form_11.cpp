@@ -52,7 +52,7 @@ void Form11::buildControls(Layout& L) const
          kText);
     L.picture("image_hopfield", 7530, 1530, 2700, 2820);
     for (int k = 0; k < 3; ++k)
-        bullet(L.shape({"dot", k}, ShapeType::Circle, kDotLeft, kPoints[std::size_t(k)].dotTop, 225, 225), col::Black);
+        bullet(L.shape({"dot", k}, ShapeType::Circle, kDotLeft, kPoints[std::size_t(k)].dotTop, 225, 225), Bullet{col::Black});
     for (int k = 0; k < 3; ++k) {
         const Point& pt = kPoints[std::size_t(k)];
         text(L.label({"lbl_characteristics", k}, pt.left, pt.top, pt.width, pt.height, QString::fromUtf8(pt.text)),

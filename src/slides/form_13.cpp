@@ -105,7 +105,7 @@ void Form13::buildControls(Layout& L) const
         for (std::size_t v = 0; v < kVertices.size(); ++v)
             bullet(L.shape({"node", int(v) + (right ? kRightVertices : 0)}, ShapeType::Circle,
                            kVertices[v].left + (right ? kRightShift : 0), kVertices[v].top, kVertexSize, kVertexSize),
-                   sys::Window);
+                   Bullet{sys::Window});
     for (const bool right : {false, true})
         for (std::size_t v = 0; v < kVertices.size(); ++v)
             text(L.label({"lbl_label", int(v) + (right ? kRightVertices : 0)},

@@ -214,7 +214,7 @@ void Form17::buildControls(Layout& L) const
     for (const FrameLine& f : kFrames) L.line({"line_lap", f.index}, f.x1, f.y1, f.x2, f.y2).setBorderWidth(5);
 
     for (int k = 0; k < 4; ++k) {
-        bullet(L.shape({"dot", k}, ShapeType::Circle, 2910, kDotTops[k], 255, 255), col::Black);
+        bullet(L.shape({"dot", k}, ShapeType::Circle, 2910, kDotTops[k], 255, 255), Bullet{col::Black});
         text(L.label({"lbl_text", k}, 3270, kSentenceTops[k], 9825, kSentenceHeights[k], kSentences[std::size_t(k)]),
              kText);
     }

@@ -304,7 +304,7 @@ void Form18::buildControls(Layout& L) const
 
     for (int k = 0; k < 5; ++k) {
         const BulletText& t = kBulletTexts[std::size_t(k)];
-        bullet(L.shape({"dot", k}, ShapeType::Circle, kDotLeft, t.dotTop, 255, 255), col::Black);
+        bullet(L.shape({"dot", k}, ShapeType::Circle, kDotLeft, t.dotTop, 255, 255), Bullet{col::Black});
         text(L.label({"lbl_text", k}, t.left, t.top, t.width, t.height, QString::fromUtf8(t.text)), kTextLook);
     }
 
