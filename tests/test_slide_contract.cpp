@@ -3,6 +3,7 @@
 // that the next pass forward shows again what the first one showed (with the documented quirks).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -71,6 +72,13 @@ std::set<QString> cells(const char* name, int from, int to)
     for (int m = from; m <= to; ++m) out.insert(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(m));
     return out;
 }
+// Controls name(i) for the indices listed.
+std::set<QString> cells(const char* name, std::initializer_list<int> indices)
+{
+    std::set<QString> out;
+    for (int m : indices) out.insert(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(m));
+    return out;
+}
 struct Quirk {
     int slide, from, to;
     Pass pass;
@@ -96,8 +104,18 @@ const std::vector<Quirk>& quirks()
         {6, 0, 3, Pass::Both, {"dot(0)", "dot(1)", "dot(2)", "lbl_attribute(0)", "lbl_attribute(1)", "lbl_attribute(2)"}},
         // Slide 8's way back to its first step sets the bar 15 short of where step 1 left it.
         {8, 1, 1, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 9's parent boxes 0, 3, 7, 8, 12, 15 are designed opaque blue; showing the parents
+        // makes all sixteen transparent, and hiding them again leaves them so until step 4 colours
+        // those six again.
+        {9, 0, 2, Pass::Both, cells("lbl_permutation", {0, 3, 7, 8, 12, 15})},
         // Slide 10's way back to its first step sets the bar 15 short as well.
         {10, 1, 1, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 10's arrows grow about their centres and end 20 twips right of their designed
+        // left; hiding them leaves them there until step 2 grows them again. Its eight coloured
+        // pheromone cells are designed opaque; showing the matrix makes them transparent, and
+        // hiding it leaves them so.
+        {10, 0, 1, Pass::Both, cells("arrow", 0, 3)},
+        {10, 0, 2, Pass::Both, cells("lbl_matrix", {0, 2, 5, 6, 8, 11, 13, 15})},
         // Slide 11's way back to its second step sets the bar 15 short, and the step back to the
         // first counts from there.
         {11, 1, 2, Pass::Back, {"lbl_progress_bar"}},
@@ -105,23 +123,49 @@ const std::vector<Quirk>& quirks()
         // their ways back narrow it by 675: below step 15 the bar comes back 27 narrower, below 11 54.
         {14, 1, 14, Pass::Back, {"lbl_progress_bar"}},
         // Slide 15 uncolours a cell by making it transparent, and the colour a step gave it stays
-        // stored, unseen: the chosen element (3, 7) keeps its purple below step 5, four cells of the
-        // complete choice their blue below step 23 (the way back gives it them again), and the
-        // coordinates of (4, 8) and (2, 6) their red and yellow below steps 12 and 10.
-        {15, 1, 4, Pass::Back, {"lbl_C(24)"}},
-        {15, 1, 22, Pass::Back, {"lbl_C(15)", "lbl_C(51)", "lbl_C(55)", "lbl_C(59)"}},
-        {15, 1, 11, Pass::Back, {"lbl_Cxindex(1)", "lbl_Cxindex(5)", "lbl_Ccindex(3)", "lbl_Ccindex(16)"}},
-        {15, 1, 9, Pass::Back, {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"}},
-        // Slide 18: a cell made transparent again keeps its colour, unseen (the submatrix's blue up
-        // to step 10, the grid's orange and black from step 15); undoing a fixing step leaves its
-        // numbers unwritten; the ways back from steps 3, 19 and 21 take more off the bar than they
-        // added; the permutation labels keep the finished permutation one step longer.
-        {18, 1, 10, Pass::Back, cells("lbl_LAP", 0, 24)},
-        {18, 15, 26, Pass::Back, cells("lbl_LAP", 35, 59)},
+        // stored, unseen, until that step runs again: the chosen element (3, 7) keeps its purple
+        // below step 5, four cells of the complete choice their blue below step 23 (the way back
+        // gives it them again), and the coordinates of (4, 8) and (2, 6) their red and yellow below
+        // steps 12 and 10.
+        {15, 1, 4, Pass::Both, {"lbl_C(24)"}},
+        {15, 1, 22, Pass::Both, {"lbl_C(15)", "lbl_C(51)", "lbl_C(55)", "lbl_C(59)"}},
+        {15, 0, 11, Pass::Both, {"lbl_Cxindex(1)", "lbl_Cxindex(5)", "lbl_Ccindex(3)", "lbl_Ccindex(16)"}},
+        {15, 0, 9, Pass::Both, {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"}},
+        // Slide 15's reset in place leaves the cells of C transparent (designed opaque, step 1 makes
+        // them transparent) with the colours the steps stored, and the dividers at the matrix's
+        // edges, where the way back from step 2 put them (designed reaching out over the
+        // coordinates).
+        {15, 0, 0, Pass::Both, cells("lbl_C", 0, 80)},
+        {15, 0, 0, Pass::Both, cells("lines", 12, 15)},
+        // Slide 18: a cell made transparent again keeps its colour, unseen, until the step that
+        // colours it runs again: the submatrix's blue below steps 11 (the spiral region) and 10
+        // (its start), and on the pseudo-permutation grid the orange and black of each pass below
+        // its fixing step (19, 21, 23, 25, 27), where undoing that step also leaves the numbers of
+        // its numbering step unwritten.
+        {18, 0, 10, Pass::Both, cells("lbl_LAP", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 21})},
+        {18, 0, 9, Pass::Both, {"lbl_LAP(20)"}},
+        {18, 0, 18, Pass::Both, cells("lbl_LAP", {35, 36, 37, 38, 39, 43, 48, 53, 58})},
+        {18, 0, 20, Pass::Both, cells("lbl_LAP", {40, 45, 46, 47, 49, 50, 55})},
+        {18, 0, 22, Pass::Both, cells("lbl_LAP", {41, 42, 44, 54, 59})},
+        {18, 0, 24, Pass::Both, cells("lbl_LAP", {51, 52, 57})},
+        {18, 0, 26, Pass::Both, {"lbl_LAP(56)"}},
+        // The permutation grids' cells are designed opaque; showing a grid makes them transparent
+        // and hiding it leaves them so.
+        {18, 0, 27, Pass::Both, cells("lbl_LAP", 60, 84)},
+        {18, 0, 29, Pass::Both, cells("lbl_LAP", 85, 109)},
+        // The ways back from steps 3, 19 and 21 take more off the bar than they added.
         {18, 2, 2, Pass::Back, {"lbl_progress_bar"}},
         {18, 18, 18, Pass::Back, {"lbl_progress_bar"}},
         {18, 20, 20, Pass::Back, {"lbl_progress_bar"}},
+        // Hidden captions keep what the steps last wrote: the pseudo-permutation label the first
+        // assignment's "p = (4,-,-,-,-)" instead of its design caption below step 19, the first grid's
+        // label "p = (-,-,-,-,-)" (designed empty) below step 28, the second grid's label its
+        // finished permutation below step 30; and both labels show the finished permutation one
+        // step longer on the way back.
+        {18, 0, 18, Pass::Both, {"lbl_pp"}},
+        {18, 0, 27, Pass::Both, {"lbl_permutation(0)"}},
         {18, 28, 28, Pass::Back, {"lbl_permutation(0)"}},
+        {18, 0, 29, Pass::Both, {"lbl_permutation(1)"}},
         {18, 30, 30, Pass::Back, {"lbl_permutation(1)"}},
     };
     return table;
