@@ -27,27 +27,30 @@ using slides::Form19;
 
 namespace {
 
-// The traversal phase: steps 1-16.
-constexpr int kLast = 16;
+constexpr int kLast = 25;
 constexpr OleColor kOrange = 0x000080FFu;
+constexpr OleColor kRed = 0x000000FFu;
 
-// The bar after each step 0 ... 16 going forward from the start.
-constexpr std::array<int, 17> kForward = {15,   355,  805,  1495, 1765, 2050, 2185, 2320, 2500,
-                                          2800, 3100, 3500, 3900, 4300, 4600, 4900, 5050};
+// The bar after each step 0 ... 25 going forward from the start. Step 17 reaches 5220.
+constexpr std::array<int, 26> kForward = {15,   355,  805,  1495, 1765, 2050, 2185, 2320, 2500,
+                                          2800, 3100, 3500, 3900, 4300, 4600, 4900, 5050, 5220,
+                                          5895, 6085, 6175, 6265, 6355, 9055, 10111, 10111};
 
 // The bar after one step back to k from the forward pass at k + 1: the forward width, except
-// where the way back sets a width 15 wider (4 and 7).
+// where the way back sets a width 15 wider (4, 7, 16, 18, 23) and at 17, where it sets 5235 and
+// then narrows it by the nine cells of the random greedy grid.
 int oneStepBackTo(int k)
 {
-    static const std::map<int, int> set = {{4, 1780}, {7, 2335}};
+    static const std::map<int, int> set = {{4, 1780}, {7, 2335}, {16, 5065}, {17, 5100}, {18, 5910}, {23, 9070}};
     const auto it = set.find(k);
     return it == set.end() ? kForward[std::size_t(k)] : it->second;
 }
 
-// The bar after walking back from step 16 to each step 15 ... 0: the widths set on the way and
+// The bar after walking back from the end to each step 24 ... 0: the widths set on the way and
 // what the ways back in between subtract from them.
-constexpr std::array<int, 16> kWalkBack = {15,   355,  805,  1510, 1780, 2065, 2200, 2335,
-                                           2500, 2800, 3100, 3500, 3900, 4300, 4600, 4900};
+constexpr std::array<int, 25> kWalkBack = {15,   355,  805,  1510, 1780, 2065, 2200, 2335, 2515,
+                                           2815, 3115, 3515, 3915, 4315, 4615, 4915, 5065, 5100,
+                                           5910, 6100, 6190, 6280, 6370, 9070, 10111};
 
 // The table as the slide prints it.
 const std::array<QString, 9> kResultCaptions = {
@@ -253,6 +256,9 @@ TEST_F(Slide19, BarWidthAfterEveryStepForwardAndBack)
         ASSERT_EQ(step(), k);
         EXPECT_EQ(bar(), kForward[std::size_t(k)]) << "after step " << k;
     }
+    nextStep();
+    EXPECT_EQ(step(), kLast);
+    EXPECT_EQ(bar(), 10111);
     for (int k = kLast - 1; k >= 0; --k) {
         previousStep();
         ASSERT_EQ(step(), k);
@@ -268,10 +274,11 @@ TEST_F(Slide19, BarWidthAfterEveryStepForwardAndBack)
 }
 
 // One step back from the forward pass: the width the forward pass had there, but where a way back
-// sets a width of its own.
+// sets a width of its own. Step 17 reaches 5220; the way back from 18 sets 5235 and hides the nine
+// cells of the random greedy grid, 15 each: 5100.
 TEST_F(Slide19, OneStepBackFromEveryStep)
 {
-    for (int k = 1; k <= kLast; ++k) {
+    for (int k = 1; k <= 24; ++k) {
         nextStep();
         ASSERT_EQ(bar(), kForward[std::size_t(k)]);
         previousStep();
@@ -279,7 +286,9 @@ TEST_F(Slide19, OneStepBackFromEveryStep)
         reopen();
         steps(k);
     }
-    for (const int k : {4, 7}) EXPECT_EQ(oneStepBackTo(k), kForward[std::size_t(k)] + 15) << k;
+    EXPECT_EQ(kForward[17], 5220);
+    EXPECT_EQ(oneStepBackTo(17), 5235 - 9 * 15);
+    for (const int k : {4, 7, 16, 18, 23}) EXPECT_EQ(oneStepBackTo(k), kForward[std::size_t(k)] + 15) << k;
     EXPECT_EQ(oneStepBackTo(2), kForward[2]);
 }
 
@@ -514,6 +523,11 @@ TEST_F(Slide19, TextsAreTypedLetterByLetterFromTheirCaptions)
         {3, "lbl_text", 1, "ταξινόμηση δεικτών πινάκων εισόδου κατά γραμμή", 15},
         {5, "lbl_text", 2, "παραγωγή ψευδο - μετάθεσης με τις εξισώσεις συντεταγμένων", 5},
         {8, "lbl_text", 3, "επιλογή υποπινάκων", 10},
+        {17, "lbl_iterationPhase", -1, "Φάση επανάληψης :", 10},
+        {18, "lbl_text", 4, "παραγωγή  τυχαίας, άπληστης (εξόδου) ψευδο - μετάθεσης", 10},
+        {19, "lbl_text", 5, "εφαρμογή στους πίνακες - αντιπροσώπους", 5},
+        {24, "lbl_text", 6,
+         "τοπική αναζήτηση με δομή γειτονίας που προκύπτει από την αμοιβαία ανταλλαγή ζευγών της μετάθεσης", 11},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.step);
@@ -544,7 +558,8 @@ TEST_F(Slide19, TextsAreTypedLetterByLetterFromTheirCaptions)
         }
     }
     EXPECT_TRUE(c("lbl_traversePhase").font().underline);
-    EXPECT_FALSE(c("lbl_text", 3).font().underline);
+    EXPECT_TRUE(c("lbl_iterationPhase").font().underline);
+    EXPECT_FALSE(c("lbl_text", 6).font().underline);
 }
 
 // The controls that come one at a time, a wait after each, in the order the steps give; the
@@ -584,23 +599,140 @@ TEST_F(Slide19, WhatComesOneAtATime)
     steps(8);
     seen = shownByWait(indexed("lbl_result", 0, 8), [this] { nextStep(); });
     EXPECT_EQ(seen, oneByOne(indexed("lbl_result", 4, 8)));
+
+    // Step 18: the random greedy grid from its top-left cell lbl_F(44) to (36), after its text.
+    steps(1);
+    seen = shownByWait(indexed("lbl_F", 36, 44), [this] { nextStep(); });
+    EXPECT_EQ(seen, oneByOne(indexed("lbl_F", 44, 36)));
+    EXPECT_EQ(readGrid(36, true), (qap::Permutation{3, 1, 2}));
 }
 
-TEST_F(Slide19, RendersTheGridsAndTheTable)
+// Steps 20 to 22: the representatives (1,1), (3,1), (3,2), the rows of the best distinct
+// permutations of the table, turn red and get their numbers: the pair's Dsi row above the grid
+// and its Fsi row beside it, shown from the right and from the bottom.
+TEST_F(Slide19, TheRepresentativesAreMarkedAndNumbered)
 {
-    steps(16);
+    const auto table = qap::traversalTable(qap::example3::F(), qap::example3::D(), {2, 1, 3}, CostConvention::FlowsPermuted);
+    const std::vector<int> chosen = qap::representatives(table);
+    ASSERT_EQ(chosen, (std::vector<int>{0, 6, 7}));
+    const auto Fsi = qap::sortedRowIndices(qap::example3::F());
+    const auto Dsi = qap::sortedRowIndices(qap::example3::D());
+    const std::array<int, 3> gridLeft = {7980, 9840, 11610};
+
+    steps(19);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const auto seen = shownByWait(indexed("lbl_Dindex", 6, 23), [this] { nextStep(); });
+        EXPECT_EQ(seen, oneByOne(indexed("lbl_Dindex", 6 + 6 * r, 11 + 6 * r)));
+        for (int k = 0; k < 9; ++k) {
+            const bool red = std::find(chosen.begin(), chosen.begin() + r + 1, k) != chosen.begin() + r + 1;
+            EXPECT_EQ(c("lbl_result", k).foreColor(), red ? kRed : col::Black) << "row " << k;
+        }
+        // The numbers read left to right above the grid and top to bottom beside it.
+        std::map<int, int> columns, rows;
+        for (int k = 6 + 6 * r; k < 12 + 6 * r; ++k) {
+            const Control& l = c("lbl_Dindex", k);
+            EXPECT_EQ(l.foreColor(), 0x00C00000u);
+            if (l.top() == 6540)
+                columns[l.left()] = l.text().toInt();
+            else
+                rows[l.top()] = l.text().toInt();
+        }
+        qap::Permutation readColumns, readRows;
+        for (const auto& [left, v] : columns) readColumns.push_back(v);
+        for (const auto& [top, v] : rows) readRows.push_back(v);
+        const auto& e = table[std::size_t(chosen[std::size_t(r)])];
+        EXPECT_EQ(readColumns, Dsi[std::size_t(e.j - 1)]);
+        EXPECT_EQ(readRows, Fsi[std::size_t(e.i - 1)]);
+        EXPECT_EQ(std::vector<int>({rows.begin()->first, std::next(rows.begin())->first, rows.rbegin()->first}),
+                  (std::vector<int>{6960, 7440, 7920}));
+        EXPECT_NEAR(columns.begin()->first, gridLeft[std::size_t(r)], 30) << "above its grid";
+        EXPECT_EQ(bar(), kForward[std::size_t(20 + r)]);
+    }
+    // Undone one by one: black again, numbers hidden.
+    for (int r = 2; r >= 0; --r) {
+        previousStep();
+        EXPECT_EQ(c("lbl_result", chosen[std::size_t(r)]).foreColor(), col::Black);
+        for (int k = 6 + 6 * r; k < 12 + 6 * r; ++k) EXPECT_FALSE(c("lbl_Dindex", k).visible()) << k;
+        EXPECT_EQ(bar(), kForward[std::size_t(19 + r)]);
+    }
+}
+
+// Step 23: the grid of (3,1,2) stands at one representative at a time, a pause of 100 and 300 of
+// the bar after it and after each caption; the move to the next one has no wait. Nothing of the
+// grids is left after the step or after its way back.
+TEST_F(Slide19, TheGridIsAppliedToEachRepresentativeInTurn)
+{
+    steps(22);
+    std::vector<std::pair<int, std::set<QString>>> waits;  // at each wait: the grid shown, the captions
+    const int before = bar();
+    long long frames = screen().frames();
+    {
+        const auto watcher = watch([&] {
+            if (screen().frames() == frames) return;
+            frames = screen().frames();
+            int at = -1;
+            for (int r = 0; r < 3; ++r) {
+                int shown = 0;
+                for (int m = 54 + 9 * r; m < 63 + 9 * r; ++m) shown += cell(m).visible() ? 1 : 0;
+                ASSERT_TRUE(shown == 0 || shown == 9) << "a whole grid or none, at representative " << r;
+                if (shown == 9) {
+                    ASSERT_EQ(at, -1) << "one grid at a time";
+                    at = r;
+                }
+            }
+            std::set<QString> captions;
+            for (int k = 12; k <= 17; ++k)
+                if (c("lbl_text", k).visible()) captions.insert(c("lbl_text", k).text() + QString::number(k));
+            ASSERT_EQ(bar(), before + 300 * int(waits.size() + 1));
+            waits.emplace_back(at, captions);
+        });
+        nextStep();
+    }
+    ASSERT_EQ(waits.size(), 9u);
+    const std::array<int, 9> grid = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    const std::array<int, 9> captions = {0, 1, 2, 2, 3, 4, 4, 5, 6};
+    for (std::size_t w = 0; w < 9; ++w) {
+        EXPECT_EQ(waits[w].first, grid[w]) << "wait " << w;
+        EXPECT_EQ(int(waits[w].second.size()), captions[w]) << "wait " << w;
+    }
+    EXPECT_EQ(waits.back().second, (std::set<QString>{"μετάθεση12", "κόστος13", "μετάθεση14", "κόστος15",
+                                                       "μετάθεση16", "κόστος17"}));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(readGrid(54 + 9 * r, false), (qap::Permutation{3, 1, 2})) << r;
+    for (int m = 54; m < 81; ++m) EXPECT_FALSE(cell(m).visible()) << m;
+    EXPECT_EQ(bar(), 9055);
+    EXPECT_EQ(c("lbl_text", 14).left(), 9810);
+    EXPECT_EQ(c("lbl_text", 17).left(), 11790);
+
+    previousStep();
+    for (int m = 54; m < 81; ++m) EXPECT_FALSE(cell(m).visible()) << m;
+    for (int k = 12; k <= 17; ++k) EXPECT_FALSE(c("lbl_text", k).visible()) << k;
+    for (int k = 6; k <= 23; ++k) EXPECT_TRUE(c("lbl_Dindex", k).visible()) << k;
+    EXPECT_EQ(bar(), 6355);
+}
+
+TEST_F(Slide19, RendersTheGridsTheTableAndTheRedRows)
+{
+    steps(22);
     const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
     const auto at = [&](int x, int y) { return img.pixelColor((form().left() + x) * 2 / 15, (form().top() + y) * 2 / 15); };
-    // The pseudo-permutation grid: (1,2) orange, (1,1) black; the representative grid the same.
+    // The pseudo-permutation grid: (1,2) orange, (1,1) black.
     EXPECT_EQ(at(2670 + 480 + 120, 3300 + 120), QColor(0xFF, 0x80, 0x00));
     EXPECT_EQ(at(2670 + 120, 3300 + 120), QColor(0, 0, 0));
-    EXPECT_EQ(at(7230 + 480 + 120, 3450 + 120), QColor(0xFF, 0x80, 0x00));
-    // Black text in the last row of the table.
-    int dark = 0;
-    for (int y = 5370 + 120; y < 5370 + 300; y += 8)
-        for (int x = 9330; x < 9330 + 3765; x += 8)
-            if (at(x, y).lightness() < 60) ++dark;
-    EXPECT_GT(dark, 20);
+    // The random greedy grid: (1,3) orange.
+    EXPECT_EQ(at(3270 + 960 + 120, 6990 + 120), QColor(0xFF, 0x80, 0x00));
+    // Red text in the row of (3,2), none in the row of (3,3).
+    const auto redPixels = [&](int top) {
+        int n = 0;
+        for (int y = top + 120; y < top + 300; y += 8)  // clear of the rows above and below
+            for (int x = 9330; x < 9330 + 3765; x += 8) {
+                const QColor p = at(x, y);
+                if (p.red() > 200 && p.green() < 80 && p.blue() < 80) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(redPixels(5070), 20);
+    EXPECT_EQ(redPixels(5370), 0);
 }
 
 } // namespace

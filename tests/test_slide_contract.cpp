@@ -92,10 +92,11 @@ std::map<std::pair<int, int>, std::set<QString>> quirks()
     for (int k = 1; k <= 9; ++k)
         for (const char* name : {"lbl_Cxindex(0)", "lbl_Cxindex(4)", "lbl_Ccindex(1)", "lbl_Ccindex(14)"})
             q[{15, k}].insert(name);
-    // Slide 19's ways back to steps 4 and 7 set the bar 15 wider than the forward pass left it:
-    // walking back from the end, the bar differs from 7 down to 3, and is right again from the 805
-    // that the way back to 2 sets.
-    for (int k = 3; k <= 7; ++k) q[{19, k}].insert("lbl_progress_bar");
+    // Slide 19's ways back to steps 4, 7, 16, 18 and 23 set the bar 15 wider than the forward pass
+    // left it, and the way back to 17 sets 5235 and then narrows it to 5100: walking back from the
+    // end, the bar differs at every value from 23 down to 3, and is right again from the 805 that
+    // the way back to 2 sets.
+    for (int k = 3; k <= 23; ++k) q[{19, k}].insert("lbl_progress_bar");
     return q;
 }
 

@@ -28,7 +28,9 @@ constexpr Origin kD{3510, 900};
 constexpr Origin kFsi{9030, 900};
 constexpr Origin kDsi{11520, 900};
 constexpr Origin kPseudoPermutationGrid{2670, 3300};
+constexpr Origin kRandomGreedyGrid{3270, 6990};
 constexpr Origin kRepresentativeGrid{7230, 3450};
+constexpr std::array<Origin, 3> kAtRepresentatives = {{{7980, 6960}, {9840, 6960}, {11610, 6960}}};
 
 // The row numbers of F and D stand to the left of their matrices, the column numbers above.
 constexpr int kFRowNumbersLeft = 630;
@@ -40,12 +42,24 @@ constexpr int kColumnNumbersTop = 480;
 constexpr int kFsiFrameLeft = 6660;
 constexpr int kDsiFrameTop = 2910;
 
+// The numbers of the three representatives, lbl_Dindex(6 + 6r ...): column numbers above each
+// grid (as they stand, 30 left of the second and third grids), row numbers to its left.
+constexpr int kRepresentativeColumnsTop = 6540;
+constexpr std::array<int, 3> kRepresentativeColumnsLeft = {7980, 9810, 11580};
+constexpr std::array<int, 3> kRepresentativeRowsLeft = {7620, 9450, 11220};
+// Under each grid "μετάθεση" and, 180 further right, "κόστος".
+constexpr std::array<int, 3> kCaptionsLeft = {7980, 9810, 11610};
+
 // The results table: its rows' tops, and its three rules.
 constexpr std::array<int, 9> kResultTops = {2940, 3240, 3540, 3840, 4140, 4440, 4770, 5070, 5370};
 struct Segment {
     int x1, y1, x2, y2;
 };
-constexpr std::array<Segment, 3> kRules = {{{10200, 2460, 10200, 5760}, {11970, 2460, 11970, 5760}, {9240, 2910, 13080, 2910}}};
+constexpr std::array<Segment, 3> kRules = {{
+    {10200, 2460, 10200, 5760},
+    {11970, 2460, 11970, 5760},
+    {9240, 2910, 13080, 2910},
+}};
 
 // The typed texts and their boxes.
 struct Box {
@@ -56,21 +70,30 @@ struct TypedText {
     Box box;
     const char* caption;
 };
-constexpr std::array<TypedText, 4> kTexts = {{
+constexpr std::array<TypedText, 7> kTexts = {{
     {0, {2880, 0, 10005, 465}, "εύρεση των αντιπροσωπευτικών υποπινάκων του πίνακα C"},
     {1, {5310, 780, 3285, 1575}, "ταξινόμηση δεικτών πινάκων εισόδου κατά γραμμή"},
     {2, {60, 3120, 2445, 2055}, "παραγωγή ψευδο - μετάθεσης με τις εξισώσεις συντεταγμένων"},
     {3, {4680, 3510, 1935, 855}, "επιλογή υποπινάκων"},
+    {4, {60, 7080, 3135, 1305}, "παραγωγή  τυχαίας, άπληστης (εξόδου) ψευδο - μετάθεσης"},
+    {5, {5070, 7080, 2655, 1275}, "εφαρμογή στους πίνακες - αντιπροσώπους"},
+    {6, {60, 8520, 6555, 1215},
+     "τοπική αναζήτηση με δομή γειτονίας που προκύπτει από την αμοιβαία ανταλλαγή ζευγών της μετάθεσης"},
 }};
 
 // The colours.
 constexpr OleColor kDarkBlue = 0x00C00000u;
 constexpr OleColor kOrange = col::Orange;
+constexpr OleColor kRed = col::Red;
 
 // Bar widths that the ways back set: the forward width there (805), or 15 more than it.
 constexpr int kBarBackToInputMatrices = 805;
 constexpr int kBarBackToSortedIndices = 1780;
 constexpr int kBarBackToPseudoPermutation = 2335;
+constexpr int kBarBackToAllResults = 5065;
+constexpr int kBarBackToIterationHeading = 5235;  // then the random greedy grid comes off: 5100
+constexpr int kBarBackToRandomGreedyGrid = 5910;
+constexpr int kBarBackToAppliedGrid = 9070;
 
 // The looks: texts in Times New Roman 18 bold, the table's rows and subscripts in 15.75 bold,
 // matrix cells and numbers in 20.25 bold.
@@ -107,6 +130,12 @@ const qap::Permutation& Form19::traversalPseudoPermutation()
     return pp;
 }
 
+const qap::Permutation& Form19::iterationPseudoPermutation()
+{
+    static const qap::Permutation pp = {3, 1, 2};
+    return pp;
+}
+
 // The costs are those of sum f_p(i)p(j) d_ij.
 const std::array<Form19::Result, 9>& Form19::results()
 {
@@ -122,6 +151,12 @@ const std::array<Form19::Result, 9>& Form19::results()
         {3, 3, {3, 2, 1}, 62},
     }};
     return table;
+}
+
+const std::array<int, 3>& Form19::representatives()
+{
+    static const std::array<int, 3> rows = {0, 6, 7};  // pairs (1,1), (3,1), (3,2)
+    return rows;
 }
 
 QString Form19::permutationCaption(const qap::Permutation& p)
@@ -178,8 +213,10 @@ void Form19::buildControls(Layout& L) const
     inputMatrix("lbl_F", "lbl_Findex", kF, kFRowNumbersLeft, qap::example3::F());
     inputMatrix("lbl_D", "lbl_Dindex", kD, kDRowNumbersLeft, qap::example3::D());
 
-    // The grids of the pseudo-permutation: opaque, the cells (r, pp(r)) orange, the rest black;
-    // 27..35 numbered from its last cell, the representative grid 45..53 from its first.
+    // The grids of the two pseudo-permutations: opaque, the cells (r, pp(r)) orange, the rest
+    // black. The two of the traversal phase (27..35 numbered from its last cell, 45..53 from its
+    // first), the random greedy one (36..44, from its last) and its three copies at the
+    // representatives (54..80).
     const auto grid = [&](int first, bool fromLast, Origin at, const qap::Permutation& pp) {
         for (int m = first; m < first + kN * kN; ++m) {
             const int k = fromLast ? first + kN * kN - 1 - m : m - first;
@@ -208,6 +245,33 @@ void Form19::buildControls(Layout& L) const
         label({"lbl_result", k}, {9330, kResultTops[std::size_t(k)], 3765, 465}, resultCaption(results()[std::size_t(k)]),
               kSmallText);
 
+    // The iteration phase: heading, texts, the random greedy grid and its copies at the three
+    // representatives with their numbers, the captions under them.
+    label("lbl_iterationPhase", {60, 6030, 3345, 465}, QStringLiteral("Φάση επανάληψης :"), kText).setUnderline(true);
+    for (int k = 4; k <= 6; ++k) typedText(k);
+    grid(36, true, kRandomGreedyGrid, iterationPseudoPermutation());
+    for (int r = 0; r < 3; ++r) grid(54 + 9 * r, false, kAtRepresentatives[std::size_t(r)], iterationPseudoPermutation());
+    // Representative r's pair (i, j): the column numbers are Dsi row j, lbl_Dindex(8 + 6r) at the
+    // left down to (6 + 6r) at the right; the row numbers Fsi row i, (11 + 6r) at the top down to
+    // (9 + 6r) at the bottom.
+    for (int r = 0; r < 3; ++r) {
+        const Result& pair = results()[std::size_t(representatives()[std::size_t(r)])];
+        const qap::Permutation& columns = dsi()[std::size_t(pair.j - 1)];
+        const qap::Permutation& rows = fsi()[std::size_t(pair.i - 1)];
+        const Origin at = kAtRepresentatives[std::size_t(r)];
+        for (int c = kN - 1; c >= 0; --c)
+            numberLabel("lbl_Dindex", 6 + 6 * r + (kN - 1 - c), kRepresentativeColumnsLeft[std::size_t(r)] + kPitch * c,
+                        kRepresentativeColumnsTop, numeral(columns[std::size_t(c)]));
+        for (int k = kN - 1; k >= 0; --k)
+            numberLabel("lbl_Dindex", 9 + 6 * r + (kN - 1 - k), kRepresentativeRowsLeft[std::size_t(r)], at.cellTop(k * kN),
+                        numeral(rows[std::size_t(k)]));
+    }
+    for (int r = 0; r < 3; ++r) {
+        const int left = kCaptionsLeft[std::size_t(r)];
+        label({"lbl_text", 12 + 2 * r}, {left, 8670, 1635, 435}, QStringLiteral("μετάθεση"), kText);
+        label({"lbl_text", 13 + 2 * r}, {left + 180, 9150, 1155, 435}, QStringLiteral("κόστος"), kText);
+    }
+
     // Fsi and Dsi last, on top: their rows glide over the slide. Each is numbered from its last
     // cell (k = 17 - m and 26 - m).
     for (int m = 9; m < 18; ++m) {
@@ -224,6 +288,7 @@ void Form19::buildControls(Layout& L) const
 
 // 1-8: the heading, F and D, Fsi and Dsi, the pseudo-permutation grid, with their texts.
 // 9-16: the pairs of sorted rows around the representative grid and the results table.
+// 17-24: the iteration phase.
 Script Form19::script()
 {
     Script rows = {
@@ -247,9 +312,29 @@ Script Form19::script()
         {14, {[this] { showResult(3, 1); }, [this] { backToResult(2, 1); }}},
         {15, {[this] { emptyRepresentative(); }, [this] { restoreResult21(); }}},
         {16, {[this] { showRemainingResults(); }, [this] { hideRemainingResults(); }}},
+        {17, typedStep("lbl_iterationPhase", 10, kBarBackToAllResults)},
+        {18, {[this] {
+                  typeCaption({"lbl_text", 4}, 10);
+                  showRandomGreedyGrid();
+              },
+              [this] {
+                  ctl("lbl_text", 4).hide();
+                  setBarWidth(kBarBackToIterationHeading);
+                  for (int m = 44; m >= 36; --m) {
+                      cell(m).hide();
+                      narrowBar(15);
+                  }
+              }}},
+        {19, typedStep({"lbl_text", 5}, 5, kBarBackToRandomGreedyGrid)},
+        {23, {[this] { applyToRepresentatives(); },
+              [this] {
+                  for (int k = 12; k <= 17; ++k) ctl("lbl_text", k).hide();
+                  narrowBar(2700);
+              }}},
+        {24, typedStep({"lbl_text", 6}, 11, kBarBackToAppliedGrid)},
     };
-    // The iteration phase, 17-24, is still to come: its steps only move the counter.
-    for (int k = 17; k <= 24; ++k) rows[k] = {[] {}, [] {}};
+    for (int r = 0; r < 3; ++r)
+        rows[20 + r] = {[this, r] { markRepresentative(r); }, [this, r] { unmarkRepresentative(r); }};
     return rows;
 }
 
@@ -486,6 +571,66 @@ void Form19::hideRemainingResults()
         ctl("lbl_result", k).hide();
         narrowBar(30);
     }
+}
+
+// --- steps 17-24: the iteration phase -----------------------------------------------------------------
+
+void Form19::showRandomGreedyGrid()
+{
+    for (int m = 44; m >= 36; --m) {
+        cell(m).show();
+        widenBar(15);
+        waitHundredths(4.5);
+    }
+}
+
+void Form19::markRepresentative(int r)
+{
+    // Its row of the table turns red; then its numbers, the column numbers from right to left and
+    // the row numbers from bottom to top.
+    ctl("lbl_result", representatives()[std::size_t(r)]).setForeColor(kRed);
+    for (int k = 6 + 6 * r; k < 12 + 6 * r; ++k) {
+        ctl("lbl_Dindex", k).show();
+        widenBar(15);
+        waitHundredths(25);
+    }
+}
+
+void Form19::unmarkRepresentative(int r)
+{
+    ctl("lbl_result", representatives()[std::size_t(r)]).setForeColor(col::Black);
+    for (int k = 6 + 6 * r; k < 12 + 6 * r; ++k) {
+        ctl("lbl_Dindex", k).hide();
+        narrowBar(15);
+    }
+}
+
+void Form19::applyToRepresentatives()
+{
+    const auto pause = [this] {
+        widenBar(300);
+        waitHundredths(100);
+    };
+    const auto captions = [&](int r) {
+        ctl("lbl_text", 12 + 2 * r).show();
+        pause();
+        ctl("lbl_text", 13 + 2 * r).show();
+        pause();
+    };
+    for (int m = 54; m < 63; ++m) cell(m).show();
+    pause();
+    captions(0);
+    // The grid moves on cell by cell, with no wait: it leaves one representative and stands at
+    // the next at once.
+    for (int r = 1; r < 3; ++r) {
+        for (int m = 54 + 9 * r; m < 63 + 9 * r; ++m) {
+            cell(m - 9).hide();
+            cell(m).show();
+        }
+        pause();
+        captions(r);
+    }
+    for (int m = 72; m < 81; ++m) cell(m).hide();
 }
 
 } // namespace slides

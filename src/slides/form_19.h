@@ -12,7 +12,8 @@ namespace slides {
 // The traversal phase (steps 1-16): F and D, the indices of their rows sorted by value (Fsi and
 // Dsi), the pseudo-permutation grid, and the pairs of sorted rows gliding around the
 // representative grid, each with the permutation it reads and its row of the results table.
-// The iteration phase (17-24) is still to come.
+// The iteration phase (17-24): a random greedy-out pseudo-permutation, the three representatives
+// marked in the table and numbered, the grid applied to each in turn, and the local search.
 class Form19 final : public SlideForm {
 public:
     explicit Form19(shell::Lecture& lecture);
@@ -20,9 +21,10 @@ public:
     // The rows of Fsi and of Dsi as the slide writes them (row r at [r - 1]).
     static const std::array<qap::Permutation, 3>& fsi();
     static const std::array<qap::Permutation, 3>& dsi();
-    // The pseudo-permutation of the traversal phase, (2,1,3): row r of the grid has its orange cell
-    // in column pp(r).
+    // The pseudo-permutation of the traversal phase, (2,1,3), and the random greedy one of the
+    // iteration phase, (3,1,2): row r of the grid has its orange cell in column pp(r).
     static const qap::Permutation& traversalPseudoPermutation();
+    static const qap::Permutation& iterationPseudoPermutation();
 
     // One row of the results table: the pair (row i of Fsi, row j of Dsi), its permutation and
     // the cost printed for it, as the slide writes them.
@@ -37,6 +39,8 @@ public:
     static QString resultCaption(const Result& r);
     // "p = (3,1,2)".
     static QString permutationCaption(const qap::Permutation& p);
+    // The rows of the table whose pairs are the representatives, in the order they are marked.
+    static const std::array<int, 3>& representatives();
 
 protected:
     void buildControls(platform::Layout& layout) const override;
@@ -80,6 +84,12 @@ private:
     void showRemainingResults();
     void hideRemainingResults();
     void redrawRules();
+
+    // Steps 17-24: the iteration phase.
+    void showRandomGreedyGrid();
+    void markRepresentative(int r);
+    void unmarkRepresentative(int r);
+    void applyToRepresentatives();
 
     platform::Control& cell(int m) const { return ctl("lbl_F", m); }
     platform::Control& sortedLabel(SortedRow r, int c) const;
