@@ -167,6 +167,11 @@ const std::vector<Quirk>& quirks()
         {18, 28, 28, Pass::Back, {"lbl_permutation(0)"}},
         {18, 0, 29, Pass::Both, {"lbl_permutation(1)"}},
         {18, 30, 30, Pass::Back, {"lbl_permutation(1)"}},
+        // Slide 19's ways back to steps 4, 7, 16, 18 and 23 set the bar 15 wider than the forward
+        // pass left it, and the way back to 17 sets 5235 and then narrows it to 5100: walking back
+        // from the end, the bar differs at every value from 23 down to 3, and is right again from
+        // the 805 that the way back to 2 sets.
+        {19, 3, 23, Pass::Back, {"lbl_progress_bar"}},
     };
     return table;
 }

@@ -18,6 +18,7 @@
 #include "slides/form_16.h"
 #include "slides/form_17.h"
 #include "slides/form_18.h"
+#include "slides/form_19.h"
 #include "slides/form_20.h"
 #include "slides/slide_form.h"
 
@@ -44,6 +45,7 @@ std::unique_ptr<shell::Slide> makeSlide(shell::Lecture& lecture, int n)
     case 16: return std::make_unique<Form16>(lecture);
     case 17: return std::make_unique<Form17>(lecture);
     case 18: return std::make_unique<Form18>(lecture);
+    case 19: return std::make_unique<Form19>(lecture);
     case 20: return std::make_unique<Form20>(lecture);
     default: return std::make_unique<PlainSlide>(lecture, slideSpec(n));
     }
