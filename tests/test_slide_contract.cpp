@@ -172,6 +172,11 @@ const std::vector<Quirk>& quirks()
         // from the end, the bar differs at every value from 23 down to 3, and is right again from
         // the 805 that the way back to 2 sets.
         {19, 3, 23, Pass::Back, {"lbl_progress_bar"}},
+        // Slide 19's pseudo-permutation cells are designed opaque; showing them makes them
+        // transparent and hiding them leaves them so. Its permutation caption is written before it
+        // is first shown, and hidden it keeps the last one written.
+        {19, 0, 5, Pass::Both, cells("lbl_F", 27, 35)},
+        {19, 0, 10, Pass::Both, {"lbl_permutation"}},
     };
     return table;
 }
