@@ -1,11 +1,14 @@
 # The QAP lecture: `make run` sets up, builds and starts the lecture; `make test` sets up,
-# builds and runs every test. Missing Debian packages are installed first (apt-get as root,
-# otherwise through sudo).
+# builds and runs every test; `make test-sanitize` does the same in a second tree built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Missing Debian packages are installed first
+# (apt-get as root, otherwise through sudo).
 
 BUILD      ?= build
 BUILD_TYPE ?= RelWithDebInfo
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+SANITIZE_BUILD  ?= build-sanitize
+SANITIZE_INPUTS ?= 100000
 
 PACKAGES = g++ cmake make pkg-config \
            qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxkbcommon-dev \
@@ -13,7 +16,7 @@ PACKAGES = g++ cmake make pkg-config \
            fonts-liberation fonts-liberation2 fontconfig \
            xvfb xauth xdotool poppler-utils
 
-.PHONY: all setup configure build run test bench bench-solver experiment clean formula-tools
+.PHONY: all setup configure build run test test-sanitize bench bench-solver experiment clean formula-tools
 
 all: build
 
@@ -44,6 +47,19 @@ run: build
 test: build formula-tools
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first finding
+# fails its test. The random-input test plays $(SANITIZE_INPUTS) inputs here. LeakSanitizer
+# skips only the third-party leaks listed in tools/sanitize/lsan.supp.
+test-sanitize: setup formula-tools
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLECTURE_WERROR=$(WERROR) -DLECTURE_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp \
+	  LECTURE_RANDOM_INPUTS=$(SANITIZE_INPUTS) \
+	  ctest --output-on-failure -j $(JOBS)
+
 # The formula generator (Node, pinned by its lock file), so that the tests can check that the
 # committed SVGs are what it makes. Where Node or the registry is missing that check is skipped.
 formula-tools:
@@ -65,4 +81,4 @@ experiment: configure
 	nice ./$(BUILD)/qap-experiment --out data/results/spiral_qaplib.csv
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -178,6 +178,8 @@ TEST(Probe, ErrorsNameTheLineAndStopTheScript)
     const char* bad[] = {
         "jump",          "key",           "key abc",           "key 300",     "key 0",
         "click",         "click form_99", "click form_01 1",   "click x 1 2", "click form_01 a b",
+        "click form_01 -2147483648 0", "click form_01 0 -2147483648", "click form_01 1000001 0",
+        "click form_01 2147483648 0",
         "button",        "button maybe",  "during 0 key 34",   "during x key 34", "during 3 dump",
         "during 2",      "close now",     "render",            "render /nonexistent-dir/x.png",
         "render a.png 0 10", "render a.png 10", "dump all",

@@ -49,6 +49,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The guardian of the desktop icons is forked first, while the program has no other thread.
+    std::unique_ptr<app::DesktopGuardian> guardian;
+    if (!options.handout && !options.listScreens) guardian = app::DesktopGuardian::start();
+
     // The handout needs no display: it paints offscreen.
     render::prepareQtEnvironment(options.handout.has_value());
     QApplication app(argc, argv);
@@ -73,7 +77,7 @@ int main(int argc, char** argv)
             return 2;
         }
 
-    shell::Lecture lecture(std::make_unique<app::X11Desktop>(), slides::makeSlide);
+    shell::Lecture lecture(std::make_unique<app::X11Desktop>(guardian.get()), slides::makeSlide);
     app::LectureWindow window(lecture);
     std::unique_ptr<app::ConsoleWindow> console;
     if (options.console) {
@@ -84,7 +88,8 @@ int main(int argc, char** argv)
     app::RealPacer pacer([&window] { window.paintIfChanged(); });
     lecture.screen().setPacer(&pacer);
 
-    // SIGINT and SIGTERM close the lecture like its close button: the shutdown runs.
+    // SIGINT, SIGTERM and SIGHUP close the lecture like its close button: the shutdown runs. Every
+    // other end (a crash, SIGKILL, a lost X connection) leaves the icons to the guardian.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [&window] {
@@ -98,6 +103,7 @@ int main(int argc, char** argv)
         sa.sa_flags = SA_RESTART;
         sigaction(SIGINT, &sa, nullptr);
         sigaction(SIGTERM, &sa, nullptr);
+        sigaction(SIGHUP, &sa, nullptr);
     }
 
     lecture.start();

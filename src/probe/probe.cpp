@@ -14,6 +14,7 @@ using platform::InputEvent;
 namespace {
 
 constexpr int kMaxImageSide = 16384;
+constexpr int kMaxPoint = 1000000;  // twips either way of a window's corner
 
 std::optional<int> toInt(const QString& s)
 {
@@ -72,7 +73,8 @@ std::optional<QString> Probe::parseInput(const QStringList& w, InputEvent& e)
         int x = 15, y = 15;
         if (w.size() == 4) {
             const auto px = toInt(w[2]), py = toInt(w[3]);
-            if (!px || !py || std::abs(*px) > 1000000 || std::abs(*py) > 1000000)
+            const auto outside = [](std::optional<int> v) { return !v || *v < -kMaxPoint || *v > kMaxPoint; };
+            if (outside(px) || outside(py))
                 return QStringLiteral("bad point '%1 %2'").arg(w[2], w[3]);
             x = *px;
             y = *py;

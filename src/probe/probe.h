@@ -23,6 +23,10 @@ public:
     // which is reported on err as "error: line N: WHY").
     int run(QTextStream& script, QTextStream& out, QTextStream& err);
 
+    // Runs one line of a script; returns why it could not run, or nothing when it ran. Input
+    // commands return when the command they start has finished.
+    std::optional<QString> runLine(const QString& line, QTextStream& out);
+
     shell::Lecture& lecture() { return lecture_; }
 
 private:
@@ -30,8 +34,6 @@ private:
         long long pump;
         platform::InputEvent event;
     };
-    // Runs one line; returns an error text, or nothing when it ran.
-    std::optional<QString> runLine(const QString& line, QTextStream& out);
     std::optional<QString> parseInput(const QStringList& words, platform::InputEvent& e);
     void deliver(const platform::InputEvent& e);
 

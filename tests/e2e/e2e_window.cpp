@@ -1,11 +1,18 @@
 // The real program in a real window under a virtual X server (run by xvfb-run at 1024 x 768):
 // real key events and clicks, a screenshot of the root window, and the desktop window that
-// start-up hides and shutdown shows again.
+// start-up hides and every end of the program shows again, crashes and SIGKILL included.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <thread>
+
+#include <dirent.h>
+#include <sys/types.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -120,6 +127,70 @@ protected:
         ASSERT_TRUE(eventually([&] { return near(pixel(34, 104), {122, 150, 223}); })) << "no thumbnail of slide 1";
     }
 
+    // The program's guardian of the desktop icons: its child process named qap-guardian.
+    pid_t guardian()
+    {
+        const pid_t parent = pid_t(proc.processId());
+        DIR* dir = opendir("/proc");
+        if (!dir) return 0;
+        pid_t found = 0;
+        while (dirent* e = readdir(dir)) {
+            const pid_t pid = pid_t(std::atoi(e->d_name));
+            if (pid <= 0) continue;
+            const ProcessState st = stateOf(pid);
+            if (st.ppid == parent && st.name == "qap-guardian") found = pid;
+        }
+        closedir(dir);
+        return found;
+    }
+    struct ProcessState {
+        std::string name;
+        char state = 0;  // 0: no such process
+        pid_t ppid = 0;
+    };
+    static ProcessState stateOf(pid_t pid)
+    {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(f, line)) return {};
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) return {};
+        ProcessState s;
+        s.name = line.substr(open + 1, close - open - 1);
+        std::istringstream rest(line.substr(close + 2));
+        rest >> s.state >> s.ppid;
+        return s;
+    }
+    // Gone, or a zombie nobody reaped yet: it runs no more.
+    static bool ended(pid_t pid)
+    {
+        const char st = stateOf(pid).state;
+        return st == 0 || st == 'Z' || st == 'X';
+    }
+
+    // The top-level window of the program (by its _NET_WM_PID), 0 if none.
+    Window programWindow()
+    {
+        const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+        Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        Window found = 0;
+        if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
+        for (unsigned int i = 0; i < n && !found; ++i) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(dpy, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                                   &data) == Success &&
+                data && count == 1 && format == 32 && *reinterpret_cast<unsigned long*>(data) == unsigned(proc.processId()))
+                found = children[i];
+            if (data) XFree(data);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+
     Display* dpy = nullptr;
     Window desktop = 0;
     QProcess proc;
@@ -156,16 +227,71 @@ TEST_F(RealWindow, ShowsTheDeckOpensASlideByKeyAndClosesCleanly)
     EXPECT_TRUE(eventually([&] { return mapped(); }, 5s));
 }
 
-TEST_F(RealWindow, TerminationSignalRunsTheShutdown)
+TEST_F(RealWindow, SigkillInTheMiddleOfAZoomLeavesTheIconsToTheGuardian)
 {
     start();
+    const pid_t keeper = guardian();
+    EXPECT_GT(keeper, 0) << "no guardian process beside the program";
     xdotool({"mousemove", "600", "700"});
-    xdotool({"key", "Next"});  // a zoom is running when the signal arrives
-    proc.terminate();
+    xdotool({"key", "Next"});
+    std::this_thread::sleep_for(300ms);  // slide 1 is growing (a zoom lasts about 1.6 s)
+    ASSERT_FALSE(mapped());
+    proc.kill();
     ASSERT_TRUE(proc.waitForFinished(20000));
-    EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(proc.exitCode(), 0);
-    EXPECT_TRUE(eventually([&] { return mapped(); }, 5s));
+    EXPECT_EQ(proc.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(eventually([&] { return mapped(); }, 5s)) << "the desktop window stayed hidden";
+    if (keeper > 0) {
+        EXPECT_TRUE(eventually([&] { return ended(keeper); }, 5s)) << "the guardian lingers";
+    }
+}
+
+// Every other way the program ends, each in the middle of a zoom: the desktop window is mapped
+// again. Close and the three terminal signals run the shutdown and exit 0; a crash and a lost X
+// connection end the program at once, and the guardian maps the window.
+TEST_F(RealWindow, EveryWayOfEndingShowsTheDesktopIconsAgain)
+{
+    struct Exit {
+        const char* name;
+        std::function<void()> end;
+        bool clean;  // the shutdown runs: exit status 0
+    };
+    const auto sendSignal = [this](int sig) { return [this, sig] { ::kill(pid_t(proc.processId()), sig); }; };
+    const Exit exits[] = {
+        {"close button", [this] { xdotool({"mousemove", "1007", "16", "click", "1"}); }, true},
+        {"SIGINT", sendSignal(SIGINT), true},
+        {"SIGTERM", sendSignal(SIGTERM), true},
+        {"SIGHUP", sendSignal(SIGHUP), true},
+        {"SIGSEGV", sendSignal(SIGSEGV), false},
+        {"SIGABRT", sendSignal(SIGABRT), false},
+        {"X connection cut",
+         [this] {
+             const Window w = programWindow();
+             ASSERT_NE(w, Window(0)) << "no window with the program's _NET_WM_PID";
+             XKillClient(dpy, w);
+             XSync(dpy, False);
+         },
+         false},
+    };
+    for (const Exit& e : exits) {
+        SCOPED_TRACE(e.name);
+        start();
+        const pid_t keeper = guardian();
+        EXPECT_GT(keeper, 0) << "no guardian process beside the program";
+        xdotool({"mousemove", "600", "700"});
+        xdotool({"key", "Next"});  // a zoom is running when the program is ended
+        e.end();
+        ASSERT_TRUE(proc.waitForFinished(20000));
+        if (e.clean) {
+            EXPECT_EQ(proc.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(proc.exitCode(), 0);
+        } else {
+            EXPECT_TRUE(proc.exitStatus() == QProcess::CrashExit || proc.exitCode() != 0);
+        }
+        EXPECT_TRUE(eventually([&] { return mapped(); }, 5s)) << "the desktop window stayed hidden";
+        if (keeper > 0) {
+            EXPECT_TRUE(eventually([&] { return ended(keeper); }, 5s)) << "the guardian lingers";
+        }
+    }
 }
 
 } // namespace
