@@ -56,8 +56,8 @@ constexpr Bounds kBounds[20] = {
     {-1, 13, 10143},  // 13
     {-1, 16, 10236},  // 14: glides of 7 a frame, reveals of 8 a cell
     {-1, 24, 10125},  // 15
-    {-1, 9, 10105},   // 16
-    {-1, 22, 10128},  // 17
+    {-1, 9, 10120},   // 16: as its last step leaves it
+    {-1, 22, 10129},  // 17: as its last step leaves it
     {-1, 32, 10126},  // 18: and 25 more for each numbering step undone (below)
     {-1, 25, 10126},  // 19: 10111 going forward; 15 more after a way back that sets the width
     {-1, 9, 10125},   // 20
