@@ -316,6 +316,28 @@ TEST_P(SlideContract, TheStepTableRunsExactlyWhatTheCounterTableRuns)
 INSTANTIATE_TEST_SUITE_P(AllSlides, SlideContract, ::testing::Range(1, 21),
                          [](const testing::TestParamInfo<int>& i) { return "slide" + std::to_string(i.param); });
 
+// The presenter's console prints the name of the row the counter stands at: every row has one,
+// and two rows in a row never share it.
+class StepNames : public LectureTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StepNames, EveryRowIsNamedUnlikeItsNeighbours)
+{
+    const slides::Script& rows = slide(GetParam()).steps();
+    const std::pair<const int, slides::Step>* before = nullptr;
+    for (const auto& row : rows) {
+        const auto& [k, step] = row;
+        EXPECT_FALSE(step.name.trimmed().isEmpty()) << "row " << k;
+        if (before) {
+            EXPECT_NE(step.name, before->second.name) << "rows " << before->first << " and " << k;
+        }
+        before = &row;
+    }
+}
+
+// The slides whose rows are named.
+INSTANTIATE_TEST_SUITE_P(NamedSlides, StepNames, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 16, 17, 20),
+                         [](const testing::TestParamInfo<int>& i) { return "slide" + std::to_string(i.param); });
+
 class Counter : public LectureTest {};
 
 TEST_F(Counter, AStepBackNeverRaisesTheCounterAndTheLastValueRunsNothing)

@@ -56,20 +56,26 @@ void ConsoleWindow::inputSeen()
     if (!sinceFirstKey_.isValid()) sinceFirstKey_.start();
 }
 
-QString ConsoleWindow::statusLines() const
+QString ConsoleWindow::slideLines(shell::Lecture& lecture)
 {
-    const shell::ManipulateForms& deck = lecture_.forms();
+    const shell::ManipulateForms& deck = lecture.forms();
     QString s;
     const shell::Slide* open = deck.isSlideZoomed() ? deck.getCurrentSlide() : nullptr;
     if (open) {
         s += QStringLiteral("Διαφάνεια %1 από %2\n").arg(open->number()).arg(shell::kSlideCount);
-        s += lecture_.main().ctl("lbl_formTitle").text() + u'\n';
+        s += lecture.main().ctl("lbl_formTitle").text() + u'\n';
         if (const auto k = open->stepValue()) s += QStringLiteral("βήμα %1 από %2\n").arg(*k).arg(open->lastStep());
         const QString name = open->stepName();
         if (!name.isEmpty()) s += name + u'\n';
     } else {
         s += QStringLiteral("καμία ανοιχτή διαφάνεια\n");
     }
+    return s;
+}
+
+QString ConsoleWindow::statusLines() const
+{
+    QString s = slideLines(lecture_);
     s += u'\n' + QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")) + u'\n';
     if (sinceFirstKey_.isValid()) {
         const qint64 secs = sinceFirstKey_.elapsed() / 1000;

@@ -26,6 +26,10 @@ public:
     QRectF viewRect() const;
     QRectF stripCell(int n) const;
 
+    // The lines about the open slide: its number, its title, its step and what the step shows;
+    // or that no slide is open.
+    static QString slideLines(shell::Lecture& lecture);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;

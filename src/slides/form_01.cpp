@@ -229,76 +229,84 @@ void Form01::onReset()
 Script Form01::script()
 {
     return {
-        {-1, {[this] {
-                  // The frame, and the formula uncovered from the left; then the rest of the
-                  // sentence one piece after the other, the two parts of S_n together.
-                  ctl("txt_1").show();
-                  Control& formula = ctl("OLE1");
-                  formula.setWidth(0);
-                  formula.show();
-                  frames(100, 1.5, [&](int i) { formula.setWidth(anim::lerp(0, kDefinitionWidth, 100, i)); });
-                  const std::vector<std::vector<Name>> oneByOne = {
-                      {"txt_2"}, {"OLE2"}, {"OLE3"}, {"txt_3"}, {"OLE4"}, {"txt_6"},
-                      {"OLE5"},  {"txt_4"}, {{"OLE6", 0}, {"OLE6", 1}}, {"txt_5"}};
-                  for (const auto& group : oneByOne) {
-                      show(group);
-                      waitHundredths(15);
-                  }
-                  ctl("OLE7").show();
-                  setBarWidth(1687);
-              },
-              {}}},
-        {0, {[this] {
-                 for (const auto& c : controls()) c->show();
-                 ctl("txt_last").hide();
-                 setBarWidth(3375);
-             },
-             {}}},
-        {1, {[this] {
-                 // The flow numbers step out of their circles, then the distance graph glides
-                 // left onto the flow graph.
-                 frames(100, 0.5, [&](int i) {
-                     placeFlowNumbers(anim::lerp(0, kNumberAway, 100, i));
-                     setBarWidth(anim::lerp(3375, 4219, 100, i));
-                 });
-                 hideDistanceLabels();
-                 frames(100, 0.5, [&](int i) {
-                     for (int k = 1; k <= 4; ++k) dNode(k).setLeft(anim::lerp(kSeparated[at(k)].x, kOverlaid[at(k)].x, 100, i));
-                     AlignEdgesAndLabels();
-                     setBarWidth(anim::lerp(4219, 5063, 100, i));
-                 });
-                 placeDistanceLabels();
-                 writeArrangement();
-             },
-             [this] {
-                 // The same frames the other way: the distance graph back to the right, then the
-                 // flow numbers into their circles (landing exactly on their load positions).
-                 hideDistanceLabels();
-                 frames(100, 0.5, [&](int i) {
-                     for (int k = 1; k <= 4; ++k) dNode(k).setLeft(anim::lerp(kOverlaid[at(k)].x, kSeparated[at(k)].x, 100, i));
-                     AlignEdgesAndLabels();
-                     setBarWidth(anim::lerp(5063, 4219, 100, i));
-                 });
-                 separateDistanceLabels();
-                 showDistanceLabels();
-                 frames(100, 0.5, [&](int i) {
-                     placeFlowNumbers(anim::lerp(0, kNumberAway, 100, 100 - i));
-                     setBarWidth(anim::lerp(4219, 3375, 100, i));
-                 });
-                 ctl("txt_permutation").setText({});
-                 ctl("txt_value").setText({});
-             }}},
-        {2, {[this] { permute({{1, 4, 5063, 16.88}}); }, [this] { permute({{4, 1, 6751, -16.88}}); }}},
-        {3, {[this] { permute({{1, 2, 6751, 8.44}, {3, 4, 7595, 8.44}}); },
-             [this] { permute({{4, 3, 8439, -8.44}, {2, 1, 7595, -8.44}}); }}},
-        {4, {[this] {
-                 permute({{1, 4, 8439, 8.44}, {1, 2, 9283, 8.44}});
-                 ctl("txt_last").show();
-             },
-             [this] {
-                 permute({{2, 1, 10125, -8.44}, {4, 1, 9283, -8.44}});
-                 ctl("txt_last").hide();
-             }}},
+        {-1, named(u"ο ορισμός του QAP",
+                   {[this] {
+                        // The frame, and the formula uncovered from the left; then the rest of the
+                        // sentence one piece after the other, the two parts of S_n together.
+                        ctl("txt_1").show();
+                        Control& formula = ctl("OLE1");
+                        formula.setWidth(0);
+                        formula.show();
+                        frames(100, 1.5, [&](int i) { formula.setWidth(anim::lerp(0, kDefinitionWidth, 100, i)); });
+                        const std::vector<std::vector<Name>> oneByOne = {
+                            {"txt_2"}, {"OLE2"}, {"OLE3"}, {"txt_3"}, {"OLE4"}, {"txt_6"},
+                            {"OLE5"},  {"txt_4"}, {{"OLE6", 0}, {"OLE6", 1}}, {"txt_5"}};
+                        for (const auto& group : oneByOne) {
+                            show(group);
+                            waitHundredths(15);
+                        }
+                        ctl("OLE7").show();
+                        setBarWidth(1687);
+                    },
+                    {}})},
+        {0, named(u"το παράδειγμα: F, D και οι γράφοι",
+                  {[this] {
+                       for (const auto& c : controls()) c->show();
+                       ctl("txt_last").hide();
+                       setBarWidth(3375);
+                   },
+                   {}})},
+        {1, named(u"επικάλυψη των γράφων, πρώτη μετάθεση",
+                  {[this] {
+                       // The flow numbers step out of their circles, then the distance graph glides
+                       // left onto the flow graph.
+                       frames(100, 0.5, [&](int i) {
+                           placeFlowNumbers(anim::lerp(0, kNumberAway, 100, i));
+                           setBarWidth(anim::lerp(3375, 4219, 100, i));
+                       });
+                       hideDistanceLabels();
+                       frames(100, 0.5, [&](int i) {
+                           for (int k = 1; k <= 4; ++k)
+                               dNode(k).setLeft(anim::lerp(kSeparated[at(k)].x, kOverlaid[at(k)].x, 100, i));
+                           AlignEdgesAndLabels();
+                           setBarWidth(anim::lerp(4219, 5063, 100, i));
+                       });
+                       placeDistanceLabels();
+                       writeArrangement();
+                   },
+                   [this] {
+                       // The same frames the other way: the distance graph back to the right, then the
+                       // flow numbers into their circles (landing exactly on their load positions).
+                       hideDistanceLabels();
+                       frames(100, 0.5, [&](int i) {
+                           for (int k = 1; k <= 4; ++k)
+                               dNode(k).setLeft(anim::lerp(kOverlaid[at(k)].x, kSeparated[at(k)].x, 100, i));
+                           AlignEdgesAndLabels();
+                           setBarWidth(anim::lerp(5063, 4219, 100, i));
+                       });
+                       separateDistanceLabels();
+                       showDistanceLabels();
+                       frames(100, 0.5, [&](int i) {
+                           placeFlowNumbers(anim::lerp(0, kNumberAway, 100, 100 - i));
+                           setBarWidth(anim::lerp(4219, 3375, 100, i));
+                       });
+                       ctl("txt_permutation").setText({});
+                       ctl("txt_value").setText({});
+                   }})},
+        {2, named(u"δεύτερη μετάθεση",
+                  {[this] { permute({{1, 4, 5063, 16.88}}); }, [this] { permute({{4, 1, 6751, -16.88}}); }})},
+        {3, named(u"τρίτη μετάθεση",
+                  {[this] { permute({{1, 2, 6751, 8.44}, {3, 4, 7595, 8.44}}); },
+                   [this] { permute({{4, 3, 8439, -8.44}, {2, 1, 7595, -8.44}}); }})},
+        {4, named(u"τέταρτη μετάθεση, n! και NP-hard",
+                  {[this] {
+                       permute({{1, 4, 8439, 8.44}, {1, 2, 9283, 8.44}});
+                       ctl("txt_last").show();
+                   },
+                   [this] {
+                       permute({{2, 1, 10125, -8.44}, {4, 1, 9283, -8.44}});
+                       ctl("txt_last").hide();
+                   }})},
     };
 }
 

@@ -61,7 +61,7 @@ void Form02::onReset()
 Script Form02::script()
 {
     return {
-        {1, {[this] { showTexts(); }, reset()}},
+        {1, named(u"οι δώδεκα εφαρμογές", {[this] { showTexts(); }, reset()})},
     };
 }
 

@@ -18,17 +18,19 @@ constexpr double kBarPerTwip = 10125.0 / 9000.0;  // a band at its lowest fills 
 const Look kName{.size = 18, .family = kSans};
 const Bullet kBullet{.colour = col::Black, .outlined = true};
 
-// The bright band of each step: the bottom of the upper dark band and the top of the lower.
+// The bright band of each step: the bottom of the upper dark band, the top of the lower, and
+// the formulation it lights (the step's name).
 struct Band {
     int overBottom, underTop;
+    QStringView lights;
 };
 constexpr std::array<Band, 6> kBands = {{
-    {0, 0},        // closed: everything dark
-    {0, 1470},     // the permutation form
-    {1470, 4380},  // the integer program, with c_ijkl and x_ij
-    {4380, 5700},  // the inner product
-    {5700, 6690},  // the trace
-    {6690, 9000},  // the Kronecker product
+    {0, 0, u"όλες οι διατυπώσεις, σκιασμένες"},
+    {0, 1470, u"η διατύπωση με μεταθέσεις"},
+    {1470, 4380, u"ακέραιος προγραμματισμός, c_ijkl και x_ij"},
+    {4380, 5700, u"το εσωτερικό γινόμενο"},
+    {5700, 6690, u"το ίχνος πίνακα"},
+    {6690, 9000, u"το γινόμενο Kronecker"},
 }};
 
 } // namespace
@@ -78,15 +80,16 @@ Script Form03::script()
 {
     const auto band = [this](int k) { return [this, k] { moveBand(k); }; };
     Script rows = {
-        {0, {[this] {
-                 ctl("rectangle_over").setHeight(0);
-                 ctl("rectangle_under").setTop(0).setHeight(kBandFloor);
-                 for (const auto& c : controls()) c->show();
-             },
-             reset()}},
-        {6, {{}, band(5)}},
+        {0, named(kBands[0].lights,
+                  {[this] {
+                       ctl("rectangle_over").setHeight(0);
+                       ctl("rectangle_under").setTop(0).setHeight(kBandFloor);
+                       for (const auto& c : controls()) c->show();
+                   },
+                   reset()})},
+        {6, named(u"τέλος των διατυπώσεων", {{}, band(5)})},
     };
-    for (int k = 1; k <= 5; ++k) rows[k] = {band(k), band(k - 1)};
+    for (int k = 1; k <= 5; ++k) rows[k] = named(kBands[std::size_t(k)].lights, {band(k), band(k - 1)});
     return rows;
 }
 

@@ -148,6 +148,18 @@ const std::array<SearchStep, 41> kSearch = {{
 }};
 // clang-format on
 
+// What the k-th node of the search shows: a partial permutation, a complete one (the first gives
+// the bound), or a partial one whose subtree is cut off.
+QString searchStepName(int k)
+{
+    const SearchStep& s = kSearch[std::size_t(k)];
+    const QString p = QString::fromLatin1(s.permutation);
+    if (s.block > 0) return QStringLiteral("αποκοπή υποδέντρου %1").arg(p);
+    if (!s.leaf) return QStringLiteral("μερική μετάθεση %1").arg(p);
+    if (s.lb != kSearch[std::size_t(k - 1)].lb) return QStringLiteral("μετάθεση %1, νέο lb").arg(p);
+    return QStringLiteral("μετάθεση %1").arg(p);
+}
+
 constexpr int kTreeWidth = 2125;  // the bar's growth when the tree comes up
 constexpr int kStepWidth = 200;   // and at every search step
 
@@ -258,31 +270,34 @@ void Form04::onReset()
 Script Form04::script()
 {
     Script rows = {
-        {0, {[this] {
-                 for (const auto& c : controls()) c->show();
-                 for (int b = 1; b <= 4; ++b) ctl(QStringLiteral("rectangle_bound%1").arg(b)).hide();
-                 widenBar(kTreeWidth);
-             },
-             reset()}},
-        {1, {[this] {
-                 showSearchStep(1);
-                 widenBar(kStepWidth);
-             },
-             [this] {
-                 clearTree();
-                 for (const char* box : {"txt_lowerBound", "txt_permutation", "txt_value"}) ctl(box).setText({});
-                 narrowBar(kStepWidth);
-             }}},
-    };
-    for (int k = 2; k <= 40; ++k)
-        rows[k] = {[this, k] {
-                       showSearchStep(k);
+        {0, named(u"το δέντρο αναζήτησης",
+                  {[this] {
+                       for (const auto& c : controls()) c->show();
+                       for (int b = 1; b <= 4; ++b) ctl(QStringLiteral("rectangle_bound%1").arg(b)).hide();
+                       widenBar(kTreeWidth);
+                   },
+                   reset()})},
+        {1, named(searchStepName(1),
+                  {[this] {
+                       showSearchStep(1);
                        widenBar(kStepWidth);
                    },
-                   [this, k] {
-                       showSearchStep(k - 1);
+                   [this] {
+                       clearTree();
+                       for (const char* box : {"txt_lowerBound", "txt_permutation", "txt_value"}) ctl(box).setText({});
                        narrowBar(kStepWidth);
-                   }};
+                   }})},
+    };
+    for (int k = 2; k <= 40; ++k)
+        rows[k] = named(searchStepName(k),
+                        {[this, k] {
+                             showSearchStep(k);
+                             widenBar(kStepWidth);
+                         },
+                         [this, k] {
+                             showSearchStep(k - 1);
+                             narrowBar(kStepWidth);
+                         }});
     return rows;
 }
 

@@ -120,33 +120,37 @@ void Form05::buildControls(Layout& L) const
 Script Form05::script()
 {
     return {
-        {1, {[this] {
-                 ctl("lbl_dynamicProgramming").show();
-                 for (int i = 0; i < 4; ++i)
-                     typeBullet(ctl("dot", i), ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)], kBarPerLetter);
-             },
-             reset()}},
-        {2, reveal({"image_tree"}, setTo(kBarTree, kBarBackAtTyping))},
-        {3, reveal({"image_tree_red"}, noBar())},
-        {4, reveal(kCuttingPlanes, setTo(kBarCuttingPlanes, kBarTree))},
-        {5, {[this] {
-                 for (std::size_t j = 0; j < kJumps.size(); ++j) {
-                     moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
-                     widenBar(kBarClosing / 6);
-                     if (j + 1 < kJumps.size()) waitHundredths(100);
-                 }
-             },
-             [this] {
-                 // Back at their designed places.
-                 for (const char* name : {"txt_over", "txt_under"}) ctl(name).setTop(design(QString::fromUtf8(name))->top());
-                 for (const auto* names : {kUpperLines, kLowerLines}) {
-                     for (int k = 0; k < 3; ++k) {
-                         const Control* d = design(QString::fromUtf8(names[k]));
-                         ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
-                     }
-                 }
-                 setBarWidth(kBarCuttingPlanes);
-             }}},
+        {1, named(u"οι αρχές του δυναμικού προγραμματισμού",
+                  {[this] {
+                       ctl("lbl_dynamicProgramming").show();
+                       for (int i = 0; i < 4; ++i)
+                           typeBullet(ctl("dot", i), ctl("txt_dynamicProgramming", i), kPrinciples[std::size_t(i)],
+                                      kBarPerLetter);
+                   },
+                   reset()})},
+        {2, named(u"το δέντρο αναζήτησης", reveal({"image_tree"}, setTo(kBarTree, kBarBackAtTyping)))},
+        {3, named(u"τα κοινά υποπροβλήματα", reveal({"image_tree_red"}, noBar()))},
+        {4, named(u"τεχνικές τομής επιφανειών", reveal(kCuttingPlanes, setTo(kBarCuttingPlanes, kBarTree)))},
+        {5, named(u"άνω και κάτω φράγμα πλησιάζουν",
+                  {[this] {
+                       for (std::size_t j = 0; j < kJumps.size(); ++j) {
+                           moveBound(kJumps[j].upper ? Bound::Upper : Bound::Lower, kJumps[j].dy);
+                           widenBar(kBarClosing / 6);
+                           if (j + 1 < kJumps.size()) waitHundredths(100);
+                       }
+                   },
+                   [this] {
+                       // Back at their designed places.
+                       for (const char* name : {"txt_over", "txt_under"})
+                           ctl(name).setTop(design(QString::fromUtf8(name))->top());
+                       for (const auto* names : {kUpperLines, kLowerLines}) {
+                           for (int k = 0; k < 3; ++k) {
+                               const Control* d = design(QString::fromUtf8(names[k]));
+                               ctl(names[k]).setEnds(d->x1(), d->y1(), d->x2(), d->y2());
+                           }
+                       }
+                       setBarWidth(kBarCuttingPlanes);
+                   }})},
     };
 }
 

@@ -123,97 +123,109 @@ Script Form06::script()
 {
     const std::vector<Name> pairSize = {{"lbl_size", 0}, "ole_n2"};
     return {
-        {1, {[this] {
-                 ctl("lbl_localSearch").show();
-                 ctl("image_sheet").setHeight(8820).show();  // cut off above the separator lines
-                 ctl("circle_solution").show();
-             },
-             reset()}},
-        {2, {[this] {
-                 // The circle grows about the dot's centre until it stands at its designed 6330,
-                 // 5430, 915 x 915; the bar is set after each frame's wait.
-                 Control& circle = ctl("circle_neighborhood");
-                 circle.move(6690, 5790, 195, 195).show();
-                 frames(
-                     100, 0.5,
-                     [&](int i) {
-                         const double corner = anim::lerp(6690, 6330, 100, i), size = anim::lerp(195, 915, 100, i);
-                         circle.move(corner, anim::lerp(5790, 5430, 100, i), size, size);
-                     },
-                     [&](int i) { setBarWidth(8.33 * i); });
-             },
-             [this] {
-                 ctl("circle_neighborhood").hide();
-                 setBarWidth(0);
-             }}},
-        {3, {[this] {
-                 for (int k = 0; k < 7; ++k) {
-                     ctl("lines", k).show();
-                     waitHundredths(100);
-                 }
-             },
-             [this] {
-                 for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
-             }}},
-        {4, {[this] {
-                 hide({"image_sheet", "circle_solution", "circle_neighborhood"});
-                 for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
-                 for (int k = 0; k < 3; ++k) {
-                     ctl("dot", k).setTop(kDotTops[k]);
-                     ctl("lbl_attribute", k).setTop(kAttributeTops[k]);
-                 }
-                 // This slide widens the bar after each letter's wait.
-                 for (int k = 0; k < 3; ++k) {
-                     ctl("dot", k).show();
-                     typeText(ctl("lbl_attribute", k), attributeTexts()[std::size_t(k)], 0.5,
-                              [this](int) { widenBar(15); }, anim::BarOrder::WaitThenWiden);
-                 }
-             },
-             [this] {
-                 // The typed captions keep their texts, out of sight.
-                 show({"image_sheet", "circle_solution", "circle_neighborhood"});
-                 for (int k = 0; k < 3; ++k) hide({{"dot", k}, {"lbl_attribute", k}});
-                 for (int k = 0; k < 7; ++k) ctl("lines", k).show();
-                 setBarWidth(833);
-             }}},
-        {5, {[this] {
-                 glideTops(lowerAttributes(), 3300, [&](int i) { setBarWidth(2528 + 8.33 * i); });
-                 ctl("lbl_pairExchange").show();
-                 for (Control* c : rowControls()) c->show();
-             },
-             [this] {
-                 ctl("lbl_pairExchange").hide();
-                 for (Control* c : rowControls()) c->hide();
-                 glideTops(lowerAttributes(), -3300, [&](int i) { setBarWidth(3361 - 8.33 * i); });
-             }}},
-        {6, {[this] { swapPair(2, 7, Way::Forward); }, [this] { swapPair(2, 7, Way::Back); }}},
-        {7, {[this] { swapPair(0, 4, Way::Forward); }, [this] { swapPair(0, 4, Way::Back); }}},
-        {8, reveal(pairSize, widen(150))},
-        {9, {[this, pairSize] {
-                 hide(pairSize);
-                 for (Control* c : rowControls()) c->setTop(c->top() + kRowDrop);
-                 ctl("lbl_tripleExchange").show();
-                 widenBar(150);
-             },
-             [this, pairSize] {
-                 show(pairSize);
-                 for (Control* c : rowControls()) c->setTop(c->top() - kRowDrop);
-                 ctl("lbl_tripleExchange").hide();
-                 narrowBar(150);
-             }}},
-        {10, {[this] { rotateTriple(1, 3, 6, Way::Forward); }, [this] { rotateTriple(1, 3, 6, Way::Back); }}},
-        {11, {[this] { rotateTriple(4, 7, 5, Way::Forward); }, [this] { rotateTriple(4, 7, 5, Way::Back); }}},
-        {12, reveal({{"lbl_size", 1}, "ole_n3"}, widen(150))},
-        {13, {[this] {
-                  glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { widenBar(8.33); });
-                  show(kScanOrder);
-              },
-              [this] {
-                  hide(kScanOrder);
-                  glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { narrowBar(8.33); });
-              }}},
-        {14, reveal(kUpdateRules, widen(150))},
-        {15, reveal({"lbl_improvementMethods"}, widen(564))},
+        {1, named(u"η επιφάνεια και η λύση",
+                  {[this] {
+                       ctl("lbl_localSearch").show();
+                       ctl("image_sheet").setHeight(8820).show();  // cut off above the separator lines
+                       ctl("circle_solution").show();
+                   },
+                   reset()})},
+        {2, named(u"η γειτονιά της λύσης",
+                  {[this] {
+                       // The circle grows about the dot's centre until it stands at its designed 6330,
+                       // 5430, 915 x 915; the bar is set after each frame's wait.
+                       Control& circle = ctl("circle_neighborhood");
+                       circle.move(6690, 5790, 195, 195).show();
+                       frames(
+                           100, 0.5,
+                           [&](int i) {
+                               const double corner = anim::lerp(6690, 6330, 100, i);
+                               const double size = anim::lerp(195, 915, 100, i);
+                               circle.move(corner, anim::lerp(5790, 5430, 100, i), size, size);
+                           },
+                           [&](int i) { setBarWidth(8.33 * i); });
+                   },
+                   [this] {
+                       ctl("circle_neighborhood").hide();
+                       setBarWidth(0);
+                   }})},
+        {3, named(u"η πορεία της αναζήτησης",
+                  {[this] {
+                       for (int k = 0; k < 7; ++k) {
+                           ctl("lines", k).show();
+                           waitHundredths(100);
+                       }
+                   },
+                   [this] {
+                       for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
+                   }})},
+        {4, named(u"γειτονιά, σάρωση, κανόνας ενημέρωσης",
+                  {[this] {
+                       hide({"image_sheet", "circle_solution", "circle_neighborhood"});
+                       for (int k = 0; k < 7; ++k) ctl("lines", k).hide();
+                       for (int k = 0; k < 3; ++k) {
+                           ctl("dot", k).setTop(kDotTops[k]);
+                           ctl("lbl_attribute", k).setTop(kAttributeTops[k]);
+                       }
+                       // This slide widens the bar after each letter's wait.
+                       for (int k = 0; k < 3; ++k) {
+                           ctl("dot", k).show();
+                           typeText(ctl("lbl_attribute", k), attributeTexts()[std::size_t(k)], 0.5,
+                                    [this](int) { widenBar(15); }, anim::BarOrder::WaitThenWiden);
+                       }
+                   },
+                   [this] {
+                       // The typed captions keep their texts, out of sight.
+                       show({"image_sheet", "circle_solution", "circle_neighborhood"});
+                       for (int k = 0; k < 3; ++k) hide({{"dot", k}, {"lbl_attribute", k}});
+                       for (int k = 0; k < 7; ++k) ctl("lines", k).show();
+                       setBarWidth(833);
+                   }})},
+        {5, named(u"αμοιβαία ανταλλαγή ζευγών",
+                  {[this] {
+                       glideTops(lowerAttributes(), 3300, [&](int i) { setBarWidth(2528 + 8.33 * i); });
+                       ctl("lbl_pairExchange").show();
+                       for (Control* c : rowControls()) c->show();
+                   },
+                   [this] {
+                       ctl("lbl_pairExchange").hide();
+                       for (Control* c : rowControls()) c->hide();
+                       glideTops(lowerAttributes(), -3300, [&](int i) { setBarWidth(3361 - 8.33 * i); });
+                   }})},
+        {6, named(u"πρώτη ανταλλαγή ζεύγους",
+                  {[this] { swapPair(2, 7, Way::Forward); }, [this] { swapPair(2, 7, Way::Back); }})},
+        {7, named(u"δεύτερη ανταλλαγή ζεύγους",
+                  {[this] { swapPair(0, 4, Way::Forward); }, [this] { swapPair(0, 4, Way::Back); }})},
+        {8, named(u"μέγεθος της γειτονιάς ζευγών", reveal(pairSize, widen(150)))},
+        {9, named(u"κυκλική ανταλλαγή τριάδων",
+                  {[this, pairSize] {
+                       hide(pairSize);
+                       for (Control* c : rowControls()) c->setTop(c->top() + kRowDrop);
+                       ctl("lbl_tripleExchange").show();
+                       widenBar(150);
+                   },
+                   [this, pairSize] {
+                       show(pairSize);
+                       for (Control* c : rowControls()) c->setTop(c->top() - kRowDrop);
+                       ctl("lbl_tripleExchange").hide();
+                       narrowBar(150);
+                   }})},
+        {10, named(u"πρώτη κυκλική ανταλλαγή",
+                   {[this] { rotateTriple(1, 3, 6, Way::Forward); }, [this] { rotateTriple(1, 3, 6, Way::Back); }})},
+        {11, named(u"δεύτερη κυκλική ανταλλαγή",
+                   {[this] { rotateTriple(4, 7, 5, Way::Forward); }, [this] { rotateTriple(4, 7, 5, Way::Back); }})},
+        {12, named(u"μέγεθος της γειτονιάς τριάδων", reveal({{"lbl_size", 1}, "ole_n3"}, widen(150)))},
+        {13, named(u"ο τρόπος σάρωσης",
+                   {[this] {
+                        glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, 1800, [&](int) { widenBar(8.33); });
+                        show(kScanOrder);
+                    },
+                    [this] {
+                        hide(kScanOrder);
+                        glideTops({&ctl("dot", 2), &ctl("lbl_attribute", 2)}, -1800, [&](int) { narrowBar(8.33); });
+                    }})},
+        {14, named(u"οι κανόνες ενημέρωσης", reveal(kUpdateRules, widen(150)))},
+        {15, named(u"μέθοδοι βελτίωσης", reveal({"lbl_improvementMethods"}, widen(564)))},
     };
 }
 

@@ -125,28 +125,31 @@ void Form07::buildControls(Layout& L) const
 Script Form07::script()
 {
     return {
-        {1, reveal({"lbl_constructionMethods", "lbl_textCM"}, widen(1000), reset())},
-        {2, reveal(assignmentRows(), widen(1000))},
-        {3, {[this] {
-                 for (int k = 0; k < 8; ++k) drawAssignment(k);
-             },
-             [this] {
-                 for (int k = 0; k < 8; ++k) {
-                     ctl("lines", k).hide();
-                     ctl("lbl_permutation", k).setText(kEmptyBox);
-                 }
-                 narrowBar(3200);
-             }}},
-        {4, reveal({"lbl_craft"}, widen(1000))},
-        {5, reveal({"lbl_lem", "lbl_textLEM"}, widen(1500))},
-        {6, {[this] {
-                 for (int k = 0; k < 4; ++k) typeBullet(ctl("dot", k), ctl("lbl_bound", k), kBounds[std::size_t(k)], 12);
-                 setBarWidth(kBarFull);
-             },
-             [this] {
-                 for (int k = 0; k < 4; ++k) untypeBullet(ctl("dot", k), ctl("lbl_bound", k));
-                 setBarWidth(kBarBeforeBounds);
-             }}},
+        {1, named(u"κατασκευαστικές μέθοδοι", reveal({"lbl_constructionMethods", "lbl_textCM"}, widen(1000), reset()))},
+        {2, named(u"εγκαταστάσεις, τοποθεσίες και p", reveal(assignmentRows(), widen(1000)))},
+        {3, named(u"οι οκτώ εκχωρήσεις",
+                  {[this] {
+                       for (int k = 0; k < 8; ++k) drawAssignment(k);
+                   },
+                   [this] {
+                       for (int k = 0; k < 8; ++k) {
+                           ctl("lines", k).hide();
+                           ctl("lbl_permutation", k).setText(kEmptyBox);
+                       }
+                       narrowBar(3200);
+                   }})},
+        {4, named(u"η μέθοδος CRAFT", reveal({"lbl_craft"}, widen(1000)))},
+        {5, named(u"μέθοδοι περιορισμένης απαρίθμησης", reveal({"lbl_lem", "lbl_textLEM"}, widen(1500)))},
+        {6, named(u"τα τέσσερα φράγματα",
+                  {[this] {
+                       for (int k = 0; k < 4; ++k)
+                           typeBullet(ctl("dot", k), ctl("lbl_bound", k), kBounds[std::size_t(k)], 12);
+                       setBarWidth(kBarFull);
+                   },
+                   [this] {
+                       for (int k = 0; k < 4; ++k) untypeBullet(ctl("dot", k), ctl("lbl_bound", k));
+                       setBarWidth(kBarBeforeBounds);
+                   }})},
     };
 }
 

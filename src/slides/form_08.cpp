@@ -97,21 +97,23 @@ void Form08::buildControls(Layout& L) const
 Script Form08::script()
 {
     return {
-        {1, reveal({"lbl_tabuSearch", "lbl_textTS"}, widen(2500), reset())},
-        {2, {[this] { typeItems(0, kTabuComponents, 15); },
-             [this] {
-                 hideItems(0, 3);
-                 setBarWidth(kBarAfterTabuSearch);  // set, not narrowed: 15 short of where step 1 left it
-             }}},
-        {3, reveal({"lbl_simulatedAnnealing", "lbl_textSA"}, widen(2500))},
-        {4, {[this] {
-                 typeItems(4, kAnnealingAnalogy, 12);
-                 setBarWidth(kBarFull);
-             },
-             [this] {
-                 hideItems(4, 5);
-                 setBarWidth(kBarBeforeAnalogy);
-             }}},
+        {1, named(u"ταμπού αναζήτηση", reveal({"lbl_tabuSearch", "lbl_textTS"}, widen(2500), reset()))},
+        {2, named(u"γειτονιά, κινήσεις, λίστα ταμπού, φιλοδοξία",
+                  {[this] { typeItems(0, kTabuComponents, 15); },
+                   [this] {
+                       hideItems(0, 3);
+                       setBarWidth(kBarAfterTabuSearch);  // set, not narrowed: 15 short of where step 1 left it
+                   }})},
+        {3, named(u"προσομοίωση ισχυροποίησης", reveal({"lbl_simulatedAnnealing", "lbl_textSA"}, widen(2500)))},
+        {4, named(u"λύσεις ως καταστάσεις, τιμές ως ενέργεια",
+                  {[this] {
+                       typeItems(4, kAnnealingAnalogy, 12);
+                       setBarWidth(kBarFull);
+                   },
+                   [this] {
+                       hideItems(4, 5);
+                       setBarWidth(kBarBeforeAnalogy);
+                   }})},
     };
 }
 

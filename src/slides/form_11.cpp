@@ -78,11 +78,12 @@ void Form11::buildControls(Layout& L) const
 Script Form11::script()
 {
     return {
-        {1, reveal({"lbl_neuralNetworks", "lbl_textNN"}, widen(2000), reset())},
-        {2, reveal({"lbl_hopfield", "image_hopfield"}, widen(2000))},
-        {3, {[this] { typeHopfieldMapping(); }, [this] { hideHopfieldMapping(); }}},
-        {4, reveal({"lbl_chaoticOptimization", "lbl_textChaos"}, widen(2000))},
-        {5, reveal({"lbl_textCO"}, widen(1010))},
+        {1, named(u"νευρωνικά δίκτυα", reveal({"lbl_neuralNetworks", "lbl_textNN"}, widen(2000), reset()))},
+        {2, named(u"δίκτυα Hopfield", reveal({"lbl_hopfield", "image_hopfield"}, widen(2000)))},
+        {3, named(u"το πρόβλημα σε δίκτυο Hopfield",
+                  {[this] { typeHopfieldMapping(); }, [this] { hideHopfieldMapping(); }})},
+        {4, named(u"χαοτική βελτιστοποίηση", reveal({"lbl_chaoticOptimization", "lbl_textChaos"}, widen(2000)))},
+        {5, named(u"χαοτικοί νευρώνες", reveal({"lbl_textCO"}, widen(1010)))},
     };
 }
 

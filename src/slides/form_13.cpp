@@ -125,17 +125,22 @@ void Form13::buildControls(Layout& L) const
 Script Form13::script()
 {
     Script s = {
-        {1, reveal({"lbl_similarity", {"lbl_textSimilarity", 0}}, widen(kBarTextStep), reset())},
-        {2, reveal({{"lbl_textSimilarity", 1}, {"lbl_textSimilarity", 2}}, widen(kBarTextStep))},
-        {3, reveal({"lbl_difference", {"lbl_textDifference", 0}, {"lbl_textDifference", 1}}, widen(kBarTextStep))},
-        {4, {[this] {
-                 showGraphs();
-                 widenBar(kBarTextStep);
-             },
-             [this] {
-                 hideGraphs();
-                 narrowBar(kBarTextStep);
-             }}},
+        {1, named(u"η ομοιότητα των δύο",
+                  reveal({"lbl_similarity", {"lbl_textSimilarity", 0}}, widen(kBarTextStep), reset()))},
+        {2, named(u"άπληστη επιλογή, βέλτιστη υποδομή",
+                  reveal({{"lbl_textSimilarity", 1}, {"lbl_textSimilarity", 2}}, widen(kBarTextStep)))},
+        {3, named(u"η διαφορά τους",
+                  reveal({"lbl_difference", {"lbl_textDifference", 0}, {"lbl_textDifference", 1}},
+                         widen(kBarTextStep)))},
+        {4, named(u"ο γράφος δύο φορές",
+                  {[this] {
+                       showGraphs();
+                       widenBar(kBarTextStep);
+                   },
+                   [this] {
+                       hideGraphs();
+                       narrowBar(kBarTextStep);
+                   }})},
     };
     const int vertices = qap::greedy::exampleVertices();
     const auto& edges = qap::greedy::exampleEdges();
@@ -162,27 +167,29 @@ Step Form13::selectEdge(std::size_t k)
         edgeLine(k, false).setBorderColor(c);
         edgeLabel(k, false).setForeColor(c);
     };
-    return {[this, colour] {
-                colour(col::Red);
-                widenBar(kBarEdgeStep);
-            },
-            [this, colour] {
-                colour(col::Yellow);
-                narrowBar(kBarEdgeStep);
-            }};
+    return named(QStringLiteral("απληστία εισόδου επιλέγει το %1").arg(graphEdge(k).weight),
+                 {[this, colour] {
+                      colour(col::Red);
+                      widenBar(kBarEdgeStep);
+                  },
+                  [this, colour] {
+                      colour(col::Yellow);
+                      narrowBar(kBarEdgeStep);
+                  }});
 }
 
 // Greedy out deletes edge k: gone from the right; shown again on the way back.
 Step Form13::deleteEdge(std::size_t k)
 {
-    return {[this, k] {
-                hideAll({&edgeLine(k, true), &edgeLabel(k, true)});
-                widenBar(kBarEdgeStep);
-            },
-            [this, k] {
-                showAll({&edgeLine(k, true), &edgeLabel(k, true)});
-                narrowBar(kBarEdgeStep);
-            }};
+    return named(QStringLiteral("απληστία εξόδου διαγράφει το %1").arg(graphEdge(k).weight),
+                 {[this, k] {
+                      hideAll({&edgeLine(k, true), &edgeLabel(k, true)});
+                      widenBar(kBarEdgeStep);
+                  },
+                  [this, k] {
+                      showAll({&edgeLine(k, true), &edgeLabel(k, true)});
+                      narrowBar(kBarEdgeStep);
+                  }});
 }
 
 // Both drawings: the vertices, their numbers, the edges, the weights.

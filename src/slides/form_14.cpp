@@ -141,23 +141,30 @@ void Form14::buildControls(Layout& L) const
 Script Form14::script()
 {
     return {
-        {1, reveal({"lbl_kronecker", "ole_kronecker"}, widen(kShare), reset())},
-        {2, reveal({"ole_cfd"}, widen(kShare))},
-        {3, reveal({"lbl_row", {"ole_c", 0}, "lbl_column", {"ole_c", 1}}, widen(kShare))},
-        {4, {[this] { typeFlowAndDistance(); }, [this] { hideFlowAndDistance(); }}},
-        {5, {[this] { moveFlowRow(0, Way::Forward); }, [this] { moveFlowRow(0, Way::Back); }}},
-        {6, {[this] { moveFlowRow(1, Way::Forward); }, [this] { moveFlowRow(1, Way::Back); }}},
-        {7, {[this] { moveFlowRow(2, Way::Forward); }, [this] { moveFlowRow(2, Way::Back); }}},
-        {8, {[this] { moveDistanceRow(0, Way::Forward); }, [this] { moveDistanceRow(0, Way::Back); }}},
-        {9, {[this] { moveDistanceRow(1, Way::Forward); }, [this] { moveDistanceRow(1, Way::Back); }}},
-        {10, {[this] { moveDistanceRow(2, Way::Forward); }, [this] { moveDistanceRow(2, Way::Back); }}},
+        {1, named(u"η διατύπωση Kronecker", reveal({"lbl_kronecker", "ole_kronecker"}, widen(kShare), reset()))},
+        {2, named(u"c_ijkl = f_ij d_kl", reveal({"ole_cfd"}, widen(kShare)))},
+        {3, named(u"γραμμή και στήλη του c_ijkl",
+                  reveal({"lbl_row", {"ole_c", 0}, "lbl_column", {"ole_c", 1}}, widen(kShare)))},
+        {4, named(u"οι πίνακες F και D", {[this] { typeFlowAndDistance(); }, [this] { hideFlowAndDistance(); }})},
+        {5, named(u"η 1η γραμμή του F",
+                  {[this] { moveFlowRow(0, Way::Forward); }, [this] { moveFlowRow(0, Way::Back); }})},
+        {6, named(u"η 2η γραμμή του F",
+                  {[this] { moveFlowRow(1, Way::Forward); }, [this] { moveFlowRow(1, Way::Back); }})},
+        {7, named(u"η 3η γραμμή του F",
+                  {[this] { moveFlowRow(2, Way::Forward); }, [this] { moveFlowRow(2, Way::Back); }})},
+        {8, named(u"η 1η γραμμή του D",
+                  {[this] { moveDistanceRow(0, Way::Forward); }, [this] { moveDistanceRow(0, Way::Back); }})},
+        {9, named(u"η 2η γραμμή του D",
+                  {[this] { moveDistanceRow(1, Way::Forward); }, [this] { moveDistanceRow(1, Way::Back); }})},
+        {10, named(u"η 3η γραμμή του D",
+                   {[this] { moveDistanceRow(2, Way::Forward); }, [this] { moveDistanceRow(2, Way::Back); }})},
         // The reveals widen the bar cell by cell and their ways back narrow it by a whole share:
         // 27 more than the whole twips the cells added, so the bar comes back narrower.
-        {11, {[this] { revealMatrixC(); }, [this] { hideMatrixC(); }}},
-        {12, reveal({"ole_YXX"}, widen(kShare))},
-        {13, {[this] { typePermutation(); }, [this] { hidePermutation(); }}},
-        {14, {[this] { typeMatrixX(); }, [this] { hideMatrixX(); }}},
-        {15, {[this] { revealMatrixY(); }, [this] { hideMatrixY(); }}},
+        {11, named(u"ο πίνακας C", {[this] { revealMatrixC(); }, [this] { hideMatrixC(); }})},
+        {12, named(u"Y = X ⊗ X", reveal({"ole_YXX"}, widen(kShare)))},
+        {13, named(u"η μετάθεση p", {[this] { typePermutation(); }, [this] { hidePermutation(); }})},
+        {14, named(u"ο πίνακας X", {[this] { typeMatrixX(); }, [this] { hideMatrixX(); }})},
+        {15, named(u"ο πίνακας Y", {[this] { revealMatrixY(); }, [this] { hideMatrixY(); }})},
     };
 }
 

@@ -129,15 +129,18 @@ void Form16::buildControls(Layout& L) const
 Script Form16::script()
 {
     return {
-        {1, {[this] { showMatrixC(); }, reset()}},
-        {2, reveal({"lbl_text", "lbl_exponent"}, widen(kBarPerSentence))},
-        {3, reveal({{"lbl_complexity", 0}, {"lbl_complexity", 1}}, widen(kBarPerSentence))},
-        {4, reveal({{"lbl_truth", 0}}, widen(kBarPerSentence))},
-        {5, reveal({{"lbl_truth", 1}}, widen(kBarPerSentence))},
-        {6, reveal({{"lbl_truth", 2}, {"lbl_truth", 3}}, widen(kBarPerSentence))},
-        {7, {[this] { liftSubmatrix(); }, [this] { lowerSubmatrix(); }}},
-        {8, reveal({{"lbl_characteristics", 0}, {"lbl_characteristics", 1}, {"lbl_characteristics", 2}},
-                   widen(kBarCharacteristics))},
+        {1, named(u"ο πίνακας C", {[this] { showMatrixC(); }, reset()})},
+        {2, named(u"το μέγεθος του C, n⁴", reveal({"lbl_text", "lbl_exponent"}, widen(kBarPerSentence)))},
+        {3, named(u"χρονική και χωρική πολυπλοκότητα",
+                  reveal({{"lbl_complexity", 0}, {"lbl_complexity", 1}}, widen(kBarPerSentence)))},
+        {4, named(u"κάθε υποπίνακας, μέρος της αλήθειας", reveal({{"lbl_truth", 0}}, widen(kBarPerSentence)))},
+        {5, named(u"ο στόχος: οι καλύτεροι υποπίνακες", reveal({{"lbl_truth", 1}}, widen(kBarPerSentence)))},
+        {6, named(u"N αντιπρόσωποι και χαλάρωση",
+                  reveal({{"lbl_truth", 2}, {"lbl_truth", 3}}, widen(kBarPerSentence)))},
+        {7, named(u"ο υποπίνακας ως LAP", {[this] { liftSubmatrix(); }, [this] { lowerSubmatrix(); }})},
+        {8, named(u"απληστία εξόδου, τυχαιότητα, προσαρμοστικότητα",
+                  reveal({{"lbl_characteristics", 0}, {"lbl_characteristics", 1}, {"lbl_characteristics", 2}},
+                         widen(kBarCharacteristics)))},
     };
 }
 

@@ -251,107 +251,128 @@ void Form17::buildControls(Layout& L) const
 Script Form17::script()
 {
     return {
-        {1, {[this] { showLapMatrix(); }, reset()}},
-        {2, {[this] { typeSentence(0, 20); }, [this] { hideSentence(0, kBarAfterStep1); }}},
-        {3, {[this] { typeSentence(1, 20); }, [this] { hideSentence(1, kBarAfterStep2); }}},
-        {4, {[this] { markOneByOne(deletedAtStep4(), &Form17::markDeleted, kBarPerDeletion, kMarkWait); },
-             [this] {
-                 for (int k : deletedAtStep4()) unmark(k);
-                 narrowBar(kBarPerDeletion * double(deletedAtStep4().size()));
-             }}},
-        {5, {[this] { typeSentence(2, 4); }, [this] { hideSentence(2, kBarAfterStep4); }}},
-        {6, {[this] { markOneByOne(deletedAtStep6(), &Form17::markDeleted, kBarPerDeletion, kMarkWait); },
-             [this] {
-                 for (int k : deletedAtStep6()) unmark(k);  // lbl_LAP(0) back to its black
-                 narrowBar(kBarPerDeletion * double(deletedAtStep6().size()));
-             }}},
-        {7, {[this] {
-                 markSelected(kSelected);
-                 widenBar(kBarSelect);
-             },
-             [this] {
-                 unmark(kSelected);
-                 narrowBar(kBarSelect);
-             }}},
-        {8, {[this] { markOneByOne(eliminatedAtStep8(), &Form17::markEliminated, kBarPerEliminated, kMarkWait); },
-             [this] {
-                 // The rest of row 2 was deleted at step 4; the rest of column 2 untouched.
-                 for (int k : eliminatedAtStep8()) unmark(k);
-                 for (int k : {5, 7, 8, 9}) markDeleted(k);
-                 narrowBar(kBarPerEliminated * double(eliminatedAtStep8().size()));
-             }}},
-        {9, {[this] { typeSentence(3, 5); }, [this] { hideSentence(3, kBarAfterStep8); }}},
-        {10, {[this] {
-                  typeText(ctl("lbl_equivalent"), kEquivalent, 0.5, [this](int) { widenBar(2); });
-              },
-              [this] {
-                  ctl("lbl_equivalent").hide();
-                  setBarWidth(kBarAfterStep9);
-              }}},
-        {11, {[this] {
-                  showOneByOne(range(49, 25), kBarPerCellShown, kCellWait);
-                  showFrame(4, true);
-              },
-              [this] {
-                  hideCells(range(49, 25), kBarPerCellShown);
-                  showFrame(4, false);
-              }}},
-        {12, {[this] { showOneByOne(range(50, 59), kBarPerCellShown, 0); },
-              [this] { hideCells(range(50, 59), kBarPerCellShown); }}},
-        {13, reveal({{"lbl_LAP", kMaxmin}}, widen(kBarMaxmin))},
-        {14, {[this] { rate(0, kBarPerRating); },
-              [this] {
-                  unrate(0);
-                  narrowBar(3 * kBarPerRating);
-              }}},
-        {15, {[this] { typeRandomEvents(); },
-              [this] {
-                  for (int k = 0; k < 3; ++k) ctl("lbl_noZeroProbability", k).hide();
-                  setBarWidth(kBarAfterStep14);
-              }}},
-        {16, {[this] {
-                  showOneByOne(range(85, 61), kBarPerCellShown, kCellWait);
-                  showFrame(8, true);
-              },
-              [this] {
-                  hideCells(range(85, 61), kBarPerCellShown);
-                  showFrame(8, false);
-              }}},
-        {17, {[this] {
-                  std::vector<int> cells;
-                  for (int r = 1; r <= 5; ++r)
-                      for (int j = 1; j <= 5; ++j) cells.push_back(rowSorted(r, j));
-                  showOneByOne(cells, kBarPerSortedCell, kSortedWait);
-              },
-              [this] {
-                  for (int k = 86; k <= 110; ++k) cell(k).hide();
-                  narrowBar(25 * kBarPerSortedCell);
-              }}},
-        {18, {[this] {
-                  std::vector<int> cells;
-                  for (int c = 1; c <= 5; ++c)
-                      for (int m = 1; m <= 5; ++m) cells.push_back(columnSorted(m, c));
-                  showOneByOne(cells, kBarPerSortedCell, kSortedWait);
-              },
-              [this] {
-                  for (int k = 111; k <= 135; ++k) cell(k).hide();
-                  narrowBar(25 * kBarPerSortedCell);
-              }}},
-        {19, {[this] { markOneByOne(smallestOfLines(), &Form17::markSelected, kBarPerMark, kCandidateWait); },
-              [this] {
-                  for (int k : smallestOfLines()) unmark(k);
-                  narrowBar(10 * kBarPerMark);
-              }}},
-        {20, {[this] { markOneByOne(secondSmallestOfLines(), &Form17::markSelected, kBarPerMark, kCandidateWait); },
-              [this] {
-                  for (int k : secondSmallestOfLines()) unmark(k);
-                  narrowBar(10 * kBarPerMark);
-              }}},
-        {21, {[this] { rate(1, kBarPerRandomRating); },
-              [this] {
-                  unrate(1);
-                  setBarWidth(kBarAfterStep20);
-              }}},
+        {1, named(u"ο πίνακας του LAP", {[this] { showLapMatrix(); }, reset()})},
+        {2, named(u"ταξινόμηση των στοιχείων",
+                  {[this] { typeSentence(0, 20); }, [this] { hideSentence(0, kBarAfterStep1); }})},
+        {3, named(u"διαγραφή του μεγαλύτερου",
+                  {[this] { typeSentence(1, 20); }, [this] { hideSentence(1, kBarAfterStep2); }})},
+        {4, named(u"οι πρώτες διαγραφές",
+                  {[this] { markOneByOne(deletedAtStep4(), &Form17::markDeleted, kBarPerDeletion, kMarkWait); },
+                   [this] {
+                       for (int k : deletedAtStep4()) unmark(k);
+                       narrowBar(kBarPerDeletion * double(deletedAtStep4().size()));
+                   }})},
+        {5, named(u"το τελευταίο γραμμής ή στήλης",
+                  {[this] { typeSentence(2, 4); }, [this] { hideSentence(2, kBarAfterStep4); }})},
+        {6, named(u"οι επόμενες διαγραφές",
+                  {[this] { markOneByOne(deletedAtStep6(), &Form17::markDeleted, kBarPerDeletion, kMarkWait); },
+                   [this] {
+                       for (int k : deletedAtStep6()) unmark(k);  // lbl_LAP(0) back to its black
+                       narrowBar(kBarPerDeletion * double(deletedAtStep6().size()));
+                   }})},
+        {7, named(u"επιλογή του τελευταίου της γραμμής",
+                  {[this] {
+                       markSelected(kSelected);
+                       widenBar(kBarSelect);
+                   },
+                   [this] {
+                       unmark(kSelected);
+                       narrowBar(kBarSelect);
+                   }})},
+        {8, named(u"αποκλεισμός γραμμής και στήλης",
+                  {[this] { markOneByOne(eliminatedAtStep8(), &Form17::markEliminated, kBarPerEliminated, kMarkWait); },
+                   [this] {
+                       // The rest of row 2 was deleted at step 4; the rest of column 2 untouched.
+                       for (int k : eliminatedAtStep8()) unmark(k);
+                       for (int k : {5, 7, 8, 9}) markDeleted(k);
+                       narrowBar(kBarPerEliminated * double(eliminatedAtStep8().size()));
+                   }})},
+        {9, named(u"μικρότερο πρόβλημα, ίδια διαδικασία",
+                  {[this] { typeSentence(3, 5); }, [this] { hideSentence(3, kBarAfterStep8); }})},
+        {10, named(u"ισοδυναμία με το maxmin",
+                   {[this] {
+                        typeText(ctl("lbl_equivalent"), kEquivalent, 0.5, [this](int) { widenBar(2); });
+                    },
+                    [this] {
+                        ctl("lbl_equivalent").hide();
+                        setBarWidth(kBarAfterStep9);
+                    }})},
+        {11, named(u"δεύτερο αντίγραφο του πίνακα",
+                   {[this] {
+                        showOneByOne(range(49, 25), kBarPerCellShown, kCellWait);
+                        showFrame(4, true);
+                    },
+                    [this] {
+                        hideCells(range(49, 25), kBarPerCellShown);
+                        showFrame(4, false);
+                    }})},
+        {12, named(u"τα ελάχιστα γραμμών και στηλών",
+                   {[this] { showOneByOne(range(50, 59), kBarPerCellShown, 0); },
+                    [this] { hideCells(range(50, 59), kBarPerCellShown); }})},
+        {13, named(u"το μέγιστο των ελαχίστων (maxmin)", reveal({{"lbl_LAP", kMaxmin}}, widen(kBarMaxmin)))},
+        {14, named(u"άπληστη, προσαρμόσιμη, όχι τυχαία",
+                   {[this] { rate(0, kBarPerRating); },
+                    [this] {
+                        unrate(0);
+                        narrowBar(3 * kBarPerRating);
+                    }})},
+        {15, named(u"η εισαγωγή της τύχης",
+                   {[this] { typeRandomEvents(); },
+                    [this] {
+                        for (int k = 0; k < 3; ++k) ctl("lbl_noZeroProbability", k).hide();
+                        setBarWidth(kBarAfterStep14);
+                    }})},
+        {16, named(u"τρίτο αντίγραφο του πίνακα",
+                   {[this] {
+                        showOneByOne(range(85, 61), kBarPerCellShown, kCellWait);
+                        showFrame(8, true);
+                    },
+                    [this] {
+                        hideCells(range(85, 61), kBarPerCellShown);
+                        showFrame(8, false);
+                    }})},
+        {17, named(u"ταξινόμηση κάθε γραμμής",
+                   {[this] {
+                        std::vector<int> cells;
+                        for (int r = 1; r <= 5; ++r)
+                            for (int j = 1; j <= 5; ++j) cells.push_back(rowSorted(r, j));
+                        showOneByOne(cells, kBarPerSortedCell, kSortedWait);
+                    },
+                    [this] {
+                        for (int k = 86; k <= 110; ++k) cell(k).hide();
+                        narrowBar(25 * kBarPerSortedCell);
+                    }})},
+        {18, named(u"ταξινόμηση κάθε στήλης",
+                   {[this] {
+                        std::vector<int> cells;
+                        for (int c = 1; c <= 5; ++c)
+                            for (int m = 1; m <= 5; ++m) cells.push_back(columnSorted(m, c));
+                        showOneByOne(cells, kBarPerSortedCell, kSortedWait);
+                    },
+                    [this] {
+                        for (int k = 111; k <= 135; ++k) cell(k).hide();
+                        narrowBar(25 * kBarPerSortedCell);
+                    }})},
+        {19, named(u"τα μικρότερα κάθε γραμμής και στήλης",
+                   {[this] { markOneByOne(smallestOfLines(), &Form17::markSelected, kBarPerMark, kCandidateWait); },
+                    [this] {
+                        for (int k : smallestOfLines()) unmark(k);
+                        narrowBar(10 * kBarPerMark);
+                    }})},
+        {20, named(u"τα δεύτερα μικρότερα",
+                   {[this] {
+                        markOneByOne(secondSmallestOfLines(), &Form17::markSelected, kBarPerMark, kCandidateWait);
+                    },
+                    [this] {
+                        for (int k : secondSmallestOfLines()) unmark(k);
+                        narrowBar(10 * kBarPerMark);
+                    }})},
+        {21, named(u"άπληστη, προσαρμόσιμη και τυχαία",
+                   {[this] { rate(1, kBarPerRandomRating); },
+                    [this] {
+                        unrate(1);
+                        setBarWidth(kBarAfterStep20);
+                    }})},
     };
 }
 

@@ -58,14 +58,14 @@ void Form20::buildControls(Layout& L) const
 Script Form20::script()
 {
     return {
-        {1, {[this] { typeFinding("lbl_qaplib", -1, kQaplib); }, reset()}},
-        {2, finding("lbl_text", 0, kFindings[0], kBarAfterHeading)},
-        {3, finding("lbl_text", 1, kFindings[1], kBarAfterFinding0)},
-        {4, finding("lbl_text", 2, kFindings[2], kBarAfterFinding1)},
-        {5, finding("lbl_text", 3, kFindings[3], kBarAfterFinding2)},
-        {6, reveal({"image1"}, widen(500))},
-        {7, finding("lbl_text", 4, kFindings[4], kBarAfterDeviationChart)},
-        {8, reveal({"image2", "image3"}, setTo(kBarFull, kBarAfterFinding4))},
+        {1, named(u"η βιβλιοθήκη QAPLIB", {[this] { typeFinding("lbl_qaplib", -1, kQaplib); }, reset()})},
+        {2, named(u"δοκιμές σε στιγμιότυπα της QAPLIB", finding("lbl_text", 0, kFindings[0], kBarAfterHeading))},
+        {3, named(u"βρήκε την καλύτερη λύση", finding("lbl_text", 1, kFindings[1], kBarAfterFinding0))},
+        {4, named(u"ο ορισμός της απόκλισης", finding("lbl_text", 2, kFindings[2], kBarAfterFinding1))},
+        {5, named(u"απόκλιση και παράμετρος a", finding("lbl_text", 3, kFindings[3], kBarAfterFinding2))},
+        {6, named(u"το διάγραμμα της απόκλισης", reveal({"image1"}, widen(500)))},
+        {7, named(u"βελτίωση στη φάση επανάληψης", finding("lbl_text", 4, kFindings[4], kBarAfterDeviationChart))},
+        {8, named(u"τα διαγράμματα της βελτίωσης", reveal({"image2", "image3"}, setTo(kBarFull, kBarAfterFinding4)))},
     };
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include <QStringView>
+
 #include "platform/animation.h"
 #include "shell/slide.h"
 #include "slides/looks.h"
@@ -29,6 +31,14 @@ struct Step {
 
 // A slide's script: its rows by step value.
 using Script = std::map<int, Step>;
+
+// A row given its name (what the step shows, in the lecture's words), written ahead of the row:
+// {2, named(u"ο πίνακας F", reveal(...))}.
+inline Step named(QStringView name, Step row)
+{
+    row.name = name.toString();
+    return row;
+}
 
 // The contract every slide fulfils: a borderless 13140 x 10170 window with the common furniture
 // at the bottom (two rules, the footer, the progress indicator), the on-load reset, the focus
