@@ -334,8 +334,7 @@ TEST_P(StepNames, EveryRowIsNamedUnlikeItsNeighbours)
     }
 }
 
-// The slides whose rows are named.
-INSTANTIATE_TEST_SUITE_P(NamedSlides, StepNames, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 16, 17, 20),
+INSTANTIATE_TEST_SUITE_P(AllSlides, StepNames, ::testing::Range(1, 21),
                          [](const testing::TestParamInfo<int>& i) { return "slide" + std::to_string(i.param); });
 
 class Counter : public LectureTest {};

@@ -122,24 +122,25 @@ Script Form09::script()
     std::vector<Name> mutation = {"lbl_algorithm5", "lbl_A_mutant"};
     for (int k = 32; k <= 39; ++k) mutation.emplace_back("lbl_permutation", k);
     return {
-        {1, reveal({"lbl_geneticAlgorithms", "lbl_textGA"}, bar, reset())},
-        {2, reveal({"lbl_algorithm1", "image_population"}, bar)},
-        {3, {[this] { showParents(); }, [this] { hideParents(); }}},
-        {4, {[this] {
-                 ctl("lbl_genes").show();
-                 markSelectedGenes(true);
-                 widenBar(kBarPerStep);
-             },
-             [this] {
-                 ctl("lbl_genes").hide();
-                 markSelectedGenes(false);
-                 narrowBar(kBarPerStep);
-             }}},
-        {5, reveal(offspring, bar)},
-        {6, reveal({"lbl_algorithm4"}, bar)},
-        {7, reveal(mutation, bar)},
-        {8, reveal({"lbl_algorithm6"}, bar)},
-        {9, reveal({"lbl_algorithm7"}, bar)},
+        {1, named(u"γενετικοί αλγόριθμοι", reveal({"lbl_geneticAlgorithms", "lbl_textGA"}, bar, reset()))},
+        {2, named(u"αρχικός πληθυσμός", reveal({"lbl_algorithm1", "image_population"}, bar))},
+        {3, named(u"επιλογή ζευγών ατόμων: A και B", {[this] { showParents(); }, [this] { hideParents(); }})},
+        {4, named(u"επιλογή γονιδίων",
+                  {[this] {
+                       ctl("lbl_genes").show();
+                       markSelectedGenes(true);
+                       widenBar(kBarPerStep);
+                   },
+                   [this] {
+                       ctl("lbl_genes").hide();
+                       markSelectedGenes(false);
+                       narrowBar(kBarPerStep);
+                   }})},
+        {5, named(u"διασταύρωση: οι απόγονοι A' και B'", reveal(offspring, bar))},
+        {6, named(u"καιάδας και επόμενη γενιά", reveal({"lbl_algorithm4"}, bar))},
+        {7, named(u"μετάλλαξη του A' σε A''", reveal(mutation, bar))},
+        {8, named(u"κριτήριο τερματισμού", reveal({"lbl_algorithm6"}, bar))},
+        {9, named(u"περιοδείες", reveal({"lbl_algorithm7"}, bar))},
     };
 }
 

@@ -138,27 +138,30 @@ Script Form10::script()
         return names;
     };
     return {
-        {1, reveal({"lbl_antSystems", "lbl_textAS"}, widen(2000), reset())},
-        {2, {[this] { typeCorrespondences(); }, [this] { hideCorrespondences(); }}},
-        {3, {[this] { showPheromoneMatrix(); }, [this] { hidePheromoneMatrix(); }}},
-        {4, reveal(solution(0), widen(1000))},
-        {5, {[this] {
-                 setPheromone(0, true);
-                 widenBar(500);
-             },
-             [this] {
-                 setPheromone(0, false);
-                 narrowBar(500);
-             }}},
-        {6, reveal(solution(1), widen(1000))},
-        {7, {[this] {
-                 setPheromone(1, true);
-                 widenBar(765);
-             },
-             [this] {
-                 setPheromone(1, false);
-                 narrowBar(765);
-             }}},
+        {1, named(u"συστήματα μυρμηγκιών, η φερομόνη", reveal({"lbl_antSystems", "lbl_textAS"}, widen(2000), reset()))},
+        {2, named(u"αποικία μυρμηγκιών και βελτιστοποίηση",
+                  {[this] { typeCorrespondences(); }, [this] { hideCorrespondences(); }})},
+        {3, named(u"ο πίνακας φερομόνης", {[this] { showPheromoneMatrix(); }, [this] { hidePheromoneMatrix(); }})},
+        {4, named(u"η λύση του πρώτου μυρμηγκιού", reveal(solution(0), widen(1000)))},
+        {5, named(u"φερομόνη στις αναθέσεις του πρώτου",
+                  {[this] {
+                       setPheromone(0, true);
+                       widenBar(500);
+                   },
+                   [this] {
+                       setPheromone(0, false);
+                       narrowBar(500);
+                   }})},
+        {6, named(u"η λύση του δεύτερου μυρμηγκιού", reveal(solution(1), widen(1000)))},
+        {7, named(u"περισσότερη φερομόνη για το δεύτερο",
+                  {[this] {
+                       setPheromone(1, true);
+                       widenBar(765);
+                   },
+                   [this] {
+                       setPheromone(1, false);
+                       narrowBar(765);
+                   }})},
     };
 }
 

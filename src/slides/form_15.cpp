@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 
+#include <QStringList>
+
 namespace slides {
 
 using namespace platform;
@@ -37,6 +39,28 @@ const qap::Matrix& C()
 QString valueText(qap::Cell at)
 {
     return QString::number(C()[std::size_t(at.row - 1)][std::size_t(at.column - 1)]);
+}
+
+// An element by its coordinates, as the lecture writes it: c_1223 for x_i c_i x_j c_j = 1 2 2 3.
+QString elementName(qap::Cell at)
+{
+    const qap::Coordinates k = qap::coordinates(at, kN);
+    return QStringLiteral("c_%1%2%3%4").arg(k.xi).arg(k.ci).arg(k.xj).arg(k.cj);
+}
+
+// "1→2 και 2→3": the two assignments an element stands for.
+QString assignmentsOf(qap::Cell at)
+{
+    const qap::Coordinates k = qap::coordinates(at, kN);
+    return QStringLiteral("%1→%2 και %3→%4").arg(k.xi).arg(k.xj).arg(k.ci).arg(k.cj);
+}
+
+// "1→2, 2→3": the first `count` assignments of a permutation.
+QString assignmentsOf(const qap::Permutation& p, std::size_t count)
+{
+    QStringList parts;
+    for (std::size_t i = 0; i < count && i < p.size(); ++i) parts << QStringLiteral("%1→%2").arg(i + 1).arg(p[i]);
+    return parts.join(QStringLiteral(", "));
 }
 
 // The texts and formulas of steps 5 to 23: name, place, caption (empty for a formula), underlined.
@@ -268,45 +292,57 @@ Script Form15::script()
                     }};
     };
     return {
-        {1, {[this] { revealNumberedC(); }, reset()}},
-        {2, {[this] { showBlockCoordinates(); }, [this] { hideBlockCoordinates(); }}},
-        {3, reveal({"ole_bounds"}, widen(kStepShare))},
-        {4, reveal({"ole_equations"}, widen(kStepShare))},
-        {5, {[this] { showChosenElement(); }, [this] { hideChosenElement(); }}},
-        {6, blanking(s.excludedInsideBlock, 0)},
-        {7, blanking(s.excludedBlocks, 0)},
-        {8, {[this] { showComplementaryRule(); }, [this] { hideComplementaryRule(); }}},
-        {9, colouring({kWorkedElement})},
-        {10, {[this] {
-                  show({"OLE11", "OLE12"});
-                  markCoordinates(kWorkedElement, true);
-              },
-              [this] {
-                  hide({"OLE11", "OLE12"});
-                  markCoordinates(kWorkedElement, false);
-              }}},
-        {11, {[this] { swapExampleAssignments(true); }, [this] { swapExampleAssignments(false); }}},
-        {12, {[this] { markComplementaryElement(); }, [this] { unmarkComplementaryElement(); }}},
-        {13, {[this] { showComplementaryPairs(); }, [this] { hideComplementaryPairs(); }}},
-        {14, reveal({"lbl_5", "lbl_6", "lbl_7", "OLE5", "lbl_8", "OLE6"}, widen(kStepShare))},
-        {15, colouring(s.linearTerms)},
-        {16, reveal({"lbl_9", "lbl_10", "lbl_11", "lbl_12", "lbl_13", "lbl_15", "OLE7", "OLE8", "OLE9", "OLE10"},
-                    widen(kStepShare))},
-        {17, colouring(s.forbidden)},
+        {1, named(u"ο αριθμημένος πίνακας C", {[this] { revealNumberedC(); }, reset()})},
+        {2, named(u"οι συντεταγμένες x και c",
+                  {[this] { showBlockCoordinates(); }, [this] { hideBlockCoordinates(); }})},
+        {3, named(u"τα όρια των συντεταγμένων", reveal({"ole_bounds"}, widen(kStepShare)))},
+        {4, named(u"οι εξισώσεις y = (x − 1)n + c", reveal({"ole_equations"}, widen(kStepShare)))},
+        {5, named(QStringLiteral("η επιλογή του στοιχείου %1").arg(elementName(kChosenExample)),
+                  {[this] { showChosenElement(); }, [this] { hideChosenElement(); }})},
+        {6, named(u"απαγόρευση μέσα στον υποπίνακα", blanking(s.excludedInsideBlock, 0))},
+        {7, named(u"απαγόρευση στους άλλους υποπίνακες", blanking(s.excludedBlocks, 0))},
+        {8, named(u"συμπληρωματικά στοιχεία",
+                  {[this] { showComplementaryRule(); }, [this] { hideComplementaryRule(); }})},
+        {9, named(QStringLiteral("το στοιχείο %1").arg(elementName(kWorkedElement)), colouring({kWorkedElement}))},
+        {10, named(QStringLiteral("οι αναθέσεις %1").arg(assignmentsOf(kWorkedElement)),
+                   {[this] {
+                        show({"OLE11", "OLE12"});
+                        markCoordinates(kWorkedElement, true);
+                    },
+                    [this] {
+                        hide({"OLE11", "OLE12"});
+                        markCoordinates(kWorkedElement, false);
+                    }})},
+        {11, named(u"αντιμετάθεση των δύο αναθέσεων",
+                   {[this] { swapExampleAssignments(true); }, [this] { swapExampleAssignments(false); }})},
+        {12, named(QStringLiteral("το συμπληρωματικό %1").arg(elementName(qap::complementary(kWorkedElement, kN))),
+                   {[this] { markComplementaryElement(); }, [this] { unmarkComplementaryElement(); }})},
+        {13, named(u"τα ζεύγη συμπληρωματικών στοιχείων",
+                   {[this] { showComplementaryPairs(); }, [this] { hideComplementaryPairs(); }})},
+        {14, named(u"στοιχεία γραμμικών όρων",
+                   reveal({"lbl_5", "lbl_6", "lbl_7", "OLE5", "lbl_8", "OLE6"}, widen(kStepShare)))},
+        {15, named(u"οι γραμμικοί όροι στον C", colouring(s.linearTerms))},
+        {16, named(u"απαγορευμένα στοιχεία",
+                   reveal({"lbl_9", "lbl_10", "lbl_11", "lbl_12", "lbl_13", "lbl_15", "OLE7", "OLE8", "OLE9", "OLE10"},
+                          widen(kStepShare)))},
+        {17, named(u"τα απαγορευμένα στον C", colouring(s.forbidden))},
         // All colours off; back, every cell of a class shows its colour again.
-        {18, {[this] {
-                  for (int k = 0; k < kOrder * kOrder; ++k) uncolour(qap::cellOfElement(k, kN));
-                  widenBar(kStepShare);
-              },
-              [=, this] {
-                  colourAll(s.classColoured);
-                  narrowBar(kStepShare);
-              }}},
-        {19, {[this] { chooseFirstElements(); }, [this] { unchooseFirstElements(); }}},
-        {20, blanking(s.insideChosenBlocks, kStepShare)},
-        {21, blanking(s.excludedByChoice, kStepShare)},
-        {22, blanking(s.insideLastBlock, kStepShare)},
-        {23, {[this] { chooseRemainingElements(); }, [this] { unchooseRemainingElements(); }}},
+        {18, named(u"ο C χωρίς χρώματα",
+                   {[this] {
+                        for (int k = 0; k < kOrder * kOrder; ++k) uncolour(qap::cellOfElement(k, kN));
+                        widenBar(kStepShare);
+                    },
+                    [=, this] {
+                        colourAll(s.classColoured);
+                        narrowBar(kStepShare);
+                    }})},
+        {19, named(QStringLiteral("επιλογή για %1").arg(assignmentsOf(choice(), kN - 1)),
+                   {[this] { chooseFirstElements(); }, [this] { unchooseFirstElements(); }})},
+        {20, named(u"απαγόρευση μέσα στους δύο υποπίνακες", blanking(s.insideChosenBlocks, kStepShare))},
+        {21, named(u"οι αποκλεισμένοι υποπίνακες", blanking(s.excludedByChoice, kStepShare))},
+        {22, named(u"απαγόρευση μέσα στον τρίτο υποπίνακα", blanking(s.insideLastBlock, kStepShare))},
+        {23, named(QStringLiteral("πλήρης επιλογή %1").arg(assignmentsOf(choice(), kN)),
+                   {[this] { chooseRemainingElements(); }, [this] { unchooseRemainingElements(); }})},
     };
 }
 

@@ -340,56 +340,77 @@ void Form18::buildControls(Layout& L) const
 Script Form18::script()
 {
     Script rows = {
-        {1, {[this] { showSubmatrix(); }, reset()}},
-        {2, {[this] { typeLabel(0, 4); },
-             [this] {
-                 hideLabel(0);
-                 setBarWidth(kBarAfterSubmatrix);
-             }}},
-        {3, {[this] { showFactors(); }, [this] { hideFactors(); }}},
-        {4, {[this] { typeLabel(1, 5); },
-             [this] {
-                 hideLabel(1);
-                 setBarWidth(kBarAfterFactors);
-             }}},
-        {5, {[this] { sortColumnFactors(); }, [this] { unsortColumnFactors(); }}},
-        {6, {[this] { sortRowFactors(); }, [this] { unsortRowFactors(); }}},
-        {7, {[this] { fillSortedSubmatrix(); }, [this] { clearSortedSubmatrix(); }}},
-        {8, {[this] { typeLabel(2, 5); },
-             [this] {
-                 hideLabel(2);
-                 setBarWidth(kBarAfterSortedSubmatrix);
-             }}},
-        {9, {[this] { typeLabel(3, 4); },
-             [this] {
-                 hideLabel(3);
-                 setBarWidth(kBarAfterStructureText);
-             }}},
-        {10, {[this] { markSpiralStart(); }, [this] { unmarkSpiralStart(); }}},
-        {11, {[this] { markSpiralRegion(); }, [this] { unmarkSpiralRegion(); }}},
-        {12, {[this] { typeLabel(4, 4); },
-              [this] {
-                  hideLabel(4);
-                  setBarWidth(kBarAfterSpiralRegion);
-              }}},
-        {13, {[this] { typeEquationHeadings(); },
-              [this] {
-                  hideAll({&ctl("lbl_equations", 0), &ctl("lbl_equations", 1)});
-                  setBarWidth(kBarAfterSpiralText);
-              }}},
-        {14, {[this] { showCoordinateEquations(); }, [this] { hideCoordinateEquations(); }}},
-        {15, {[this] { showPseudoPermutationGrid(); }, [this] { hidePseudoPermutationGrid(); }}},
-        {16, reveal({"image_design"}, widen(500))},
-        {17, {[this] { drawSpiralArrows(); }, [this] { hideSpiralArrows(); }}},
+        {1, named(u"ο υποπίνακας", {[this] { showSubmatrix(); }, reset()})},
+        {2, named(u"γινόμενα γραμμών των F και D",
+                  {[this] { typeLabel(0, 4); },
+                   [this] {
+                       hideLabel(0);
+                       setBarWidth(kBarAfterSubmatrix);
+                   }})},
+        {3, named(u"οι γραμμές του F και του D", {[this] { showFactors(); }, [this] { hideFactors(); }})},
+        {4, named(u"αρκεί η ταξινόμηση των γραμμών",
+                  {[this] { typeLabel(1, 5); },
+                   [this] {
+                       hideLabel(1);
+                       setBarWidth(kBarAfterFactors);
+                   }})},
+        {5, named(u"ταξινόμηση της γραμμής του D",
+                  {[this] { sortColumnFactors(); }, [this] { unsortColumnFactors(); }})},
+        {6, named(u"ταξινόμηση της γραμμής του F", {[this] { sortRowFactors(); }, [this] { unsortRowFactors(); }})},
+        {7, named(u"ο ταξινομημένος υποπίνακας",
+                  {[this] { fillSortedSubmatrix(); }, [this] { clearSortedSubmatrix(); }})},
+        {8, named(u"δομή του υποπίνακα",
+                  {[this] { typeLabel(2, 5); },
+                   [this] {
+                       hideLabel(2);
+                       setBarWidth(kBarAfterSortedSubmatrix);
+                   }})},
+        {9, named(u"η διαδικασία maxmin, παράμετρος a",
+                  {[this] { typeLabel(3, 4); },
+                   [this] {
+                       hideLabel(3);
+                       setBarWidth(kBarAfterStructureText);
+                   }})},
+        {10, named(u"η αρχή της διάσχισης, e = 1", {[this] { markSpiralStart(); }, [this] { unmarkSpiralStart(); }})},
+        {11, named(u"η διάσχιση ως τη θέση 16", {[this] { markSpiralRegion(); }, [this] { unmarkSpiralRegion(); }})},
+        {12, named(u"σπειροειδής διάσχιση, e στο [0,an²]",
+                   {[this] { typeLabel(4, 4); },
+                    [this] {
+                        hideLabel(4);
+                        setBarWidth(kBarAfterSpiralRegion);
+                    }})},
+        {13, named(u"εξισώσεις συντεταγμένων",
+                   {[this] { typeEquationHeadings(); },
+                    [this] {
+                        hideAll({&ctl("lbl_equations", 0), &ctl("lbl_equations", 1)});
+                        setBarWidth(kBarAfterSpiralText);
+                    }})},
+        {14, named(u"οι συντεταγμένες ως συνάρτηση του e",
+                   {[this] { showCoordinateEquations(); }, [this] { hideCoordinateEquations(); }})},
+        {15, named(u"η κενή ψευδο-μετάθεση",
+                   {[this] { showPseudoPermutationGrid(); }, [this] { hidePseudoPermutationGrid(); }})},
+        {16, named(u"το φόντο της ψευδο-μετάθεσης", reveal({"image_design"}, widen(500)))},
+        {17, named(u"τα βέλη της διάσχισης", {[this] { drawSpiralArrows(); }, [this] { hideSpiralArrows(); }})},
     };
     for (int pass = 1; pass <= 5; ++pass) {
-        rows[16 + 2 * pass] = {[this, pass] { countSpiralPositions(pass); }, [this, pass] { clearSpiralPositions(pass); }};
-        rows[17 + 2 * pass] = {[this, pass] { fixAssignment(pass); }, [this, pass] { releaseAssignment(pass); }};
+        const Pass& p = passes()[std::size_t(pass - 1)];
+        const int side = kN + 1 - pass;  // the free matrix the pass counts on
+        rows[16 + 2 * pass] = named(QStringLiteral("e = %1 στον πίνακα %2 × %2").arg(p.e).arg(side),
+                                    {[this, pass] { countSpiralPositions(pass); },
+                                     [this, pass] { clearSpiralPositions(pass); }});
+        rows[17 + 2 * pass] = named(QStringLiteral("ανάθεση %1→%2").arg(p.chosen.row).arg(p.chosen.col),
+                                    {[this, pass] { fixAssignment(pass); }, [this, pass] { releaseAssignment(pass); }});
     }
+    // The grids' numbers: those the sorting of the example's rows gave, then another pair's.
+    const std::array<const char16_t*, 2> numbers = {u"οι δείκτες των ταξινομημένων γραμμών",
+                                                    u"οι δείκτες άλλου ζεύγους γραμμών"};
     for (int grid = 0; grid < 2; ++grid) {
-        rows[28 + 2 * grid] = {[this, grid] { showPermutationGrid(grid); }, [this, grid] { hidePermutationGrid(grid); }};
-        rows[29 + 2 * grid] = {[this, grid] { colourPermutationGrid(grid); },
-                               [this, grid] { clearPermutationGrid(grid); }};
+        rows[28 + 2 * grid] = named(numbers[std::size_t(grid)],
+                                    {[this, grid] { showPermutationGrid(grid); },
+                                     [this, grid] { hidePermutationGrid(grid); }});
+        rows[29 + 2 * grid] = named(QStringLiteral("η μετάθεση %1").arg(permutationCaption(permutationOf(grid))),
+                                    {[this, grid] { colourPermutationGrid(grid); },
+                                     [this, grid] { clearPermutationGrid(grid); }});
     }
     return rows;
 }

@@ -291,50 +291,69 @@ void Form19::buildControls(Layout& L) const
 // 17-24: the iteration phase.
 Script Form19::script()
 {
-    Script rows = {
-        {1, {[this] {
-                 typeCaption("lbl_traversePhase", 5);
-                 typeCaption({"lbl_text", 0}, 5);
-             },
-             reset()}},
-        {2, {[this] { showInputMatrices(); }, [this] { hideInputMatrices(); }}},
-        {3, typedStep({"lbl_text", 1}, 15, kBarBackToInputMatrices)},
-        {4, {[this] { showSortedIndices(); }, [this] { hideSortedIndices(); }}},
-        {5, typedStep({"lbl_text", 2}, 5, kBarBackToSortedIndices)},
-        {6, {[this] { showPseudoPermutationFrame(); }, [this] { hidePseudoPermutationFrame(); }}},
-        {7, {[this] { colourPseudoPermutation(); }, [this] { clearPseudoPermutation(); }}},
-        {8, typedStep({"lbl_text", 3}, 10, kBarBackToPseudoPermutation)},
-        {9, {[this] { glide({{true, 1}}, Way::In, 3); }, [this] { glide({{true, 1}}, Way::Out, -3); }}},
-        {10, {[this] { glide({{false, 1}}, Way::In, 3); }, [this] { glide({{false, 1}}, Way::Out, -3); }}},
-        {11, {[this] { showFirstResult(); }, [this] { hideFirstResult(); }}},
-        {12, {[this] { showResult(1, 2); }, [this] { backToResult(0, 2); }}},
-        {13, {[this] { showResult(2, 2); }, [this] { backToResult(1, 2); }}},
-        {14, {[this] { showResult(3, 1); }, [this] { backToResult(2, 1); }}},
-        {15, {[this] { emptyRepresentative(); }, [this] { restoreResult21(); }}},
-        {16, {[this] { showRemainingResults(); }, [this] { hideRemainingResults(); }}},
-        {17, typedStep("lbl_iterationPhase", 10, kBarBackToAllResults)},
-        {18, {[this] {
-                  typeCaption({"lbl_text", 4}, 10);
-                  showRandomGreedyGrid();
-              },
-              [this] {
-                  ctl("lbl_text", 4).hide();
-                  setBarWidth(kBarBackToIterationHeading);
-                  for (int m = 44; m >= 36; --m) {
-                      cell(m).hide();
-                      narrowBar(15);
-                  }
-              }}},
-        {19, typedStep({"lbl_text", 5}, 5, kBarBackToRandomGreedyGrid)},
-        {23, {[this] { applyToRepresentatives(); },
-              [this] {
-                  for (int k = 12; k <= 17; ++k) ctl("lbl_text", k).hide();
-                  narrowBar(2700);
-              }}},
-        {24, typedStep({"lbl_text", 6}, 11, kBarBackToAppliedGrid)},
+    // The pair (i, j) of a row of the results table, and the permutation it reads.
+    const auto pairName = [](const Result& r) { return QStringLiteral("(%1,%2)").arg(r.i).arg(r.j); };
+    const auto resultName = [&](int k) {
+        const Result& r = results()[std::size_t(k)];
+        return QStringLiteral("υποπίνακας %1: %2").arg(pairName(r), permutationCaption(r.p));
     };
-    for (int r = 0; r < 3; ++r)
-        rows[20 + r] = {[this, r] { markRepresentative(r); }, [this, r] { unmarkRepresentative(r); }};
+    Script rows = {
+        {1, named(u"φάση διάσχισης",
+                  {[this] {
+                       typeCaption("lbl_traversePhase", 5);
+                       typeCaption({"lbl_text", 0}, 5);
+                   },
+                   reset()})},
+        {2, named(u"οι πίνακες εισόδου F και D", {[this] { showInputMatrices(); }, [this] { hideInputMatrices(); }})},
+        {3, named(u"ταξινόμηση δεικτών κατά γραμμή", typedStep({"lbl_text", 1}, 15, kBarBackToInputMatrices))},
+        {4, named(u"οι πίνακες Fsi και Dsi", {[this] { showSortedIndices(); }, [this] { hideSortedIndices(); }})},
+        {5, named(u"ψευδο-μετάθεση με τις εξισώσεις", typedStep({"lbl_text", 2}, 5, kBarBackToSortedIndices))},
+        {6, named(u"η κενή ψευδο-μετάθεση",
+                  {[this] { showPseudoPermutationFrame(); }, [this] { hidePseudoPermutationFrame(); }})},
+        {7, named(QStringLiteral("η ψευδο-μετάθεση %1").arg(permutationCaption(traversalPseudoPermutation())),
+                  {[this] { colourPseudoPermutation(); }, [this] { clearPseudoPermutation(); }})},
+        {8, named(u"επιλογή υποπινάκων", typedStep({"lbl_text", 3}, 10, kBarBackToPseudoPermutation))},
+        {9, named(u"η 1η γραμμή του Fsi",
+                  {[this] { glide({{true, 1}}, Way::In, 3); }, [this] { glide({{true, 1}}, Way::Out, -3); }})},
+        {10, named(u"η 1η γραμμή του Dsi",
+                   {[this] { glide({{false, 1}}, Way::In, 3); }, [this] { glide({{false, 1}}, Way::Out, -3); }})},
+        {11, named(resultName(0), {[this] { showFirstResult(); }, [this] { hideFirstResult(); }})},
+        {12, named(resultName(1), {[this] { showResult(1, 2); }, [this] { backToResult(0, 2); }})},
+        {13, named(resultName(2), {[this] { showResult(2, 2); }, [this] { backToResult(1, 2); }})},
+        {14, named(resultName(3), {[this] { showResult(3, 1); }, [this] { backToResult(2, 1); }})},
+        {15, named(u"οι γραμμές πίσω στους Fsi και Dsi",
+                   {[this] { emptyRepresentative(); }, [this] { restoreResult21(); }})},
+        {16, named(u"οι υπόλοιποι υποπίνακες",
+                   {[this] { showRemainingResults(); }, [this] { hideRemainingResults(); }})},
+        {17, named(u"φάση επανάληψης", typedStep("lbl_iterationPhase", 10, kBarBackToAllResults))},
+        {18, named(u"τυχαία, άπληστη (εξόδου) ψευδο-μετάθεση",
+                   {[this] {
+                        typeCaption({"lbl_text", 4}, 10);
+                        showRandomGreedyGrid();
+                    },
+                    [this] {
+                        ctl("lbl_text", 4).hide();
+                        setBarWidth(kBarBackToIterationHeading);
+                        for (int m = 44; m >= 36; --m) {
+                            cell(m).hide();
+                            narrowBar(15);
+                        }
+                    }})},
+        {19, named(u"εφαρμογή στους πίνακες-αντιπροσώπους",
+                   typedStep({"lbl_text", 5}, 5, kBarBackToRandomGreedyGrid))},
+        {23, named(u"μετάθεση και κόστος σε κάθε αντιπρόσωπο",
+                   {[this] { applyToRepresentatives(); },
+                    [this] {
+                        for (int k = 12; k <= 17; ++k) ctl("lbl_text", k).hide();
+                        narrowBar(2700);
+                    }})},
+        {24, named(u"τοπική αναζήτηση, ανταλλαγή ζευγών", typedStep({"lbl_text", 6}, 11, kBarBackToAppliedGrid))},
+    };
+    for (int r = 0; r < 3; ++r) {
+        const Result& pair = results()[std::size_t(representatives()[std::size_t(r)])];
+        rows[20 + r] = named(QStringLiteral("ο αντιπρόσωπος %1").arg(pairName(pair)),
+                             {[this, r] { markRepresentative(r); }, [this, r] { unmarkRepresentative(r); }});
+    }
     return rows;
 }
 
