@@ -7,6 +7,7 @@
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
+#include "qap/kronecker.h"
 #include "qap/lap.h"
 #include "slides/form_16.h"
 
@@ -66,7 +67,7 @@ TEST_F(Slide16, BarWidthAfterEveryStepForwardAndBack)
 
 TEST_F(Slide16, TheCellsOfCHoldItsKroneckerCostsAndTheLiftedBlockIsBlockThreeThree)
 {
-    const qap::Matrix C = qap::lap::costMatrix(qap::lap::exampleF(), qap::lap::exampleD());
+    const qap::Matrix C = qap::costMatrix(qap::example3::F(), qap::example3::D());
     std::set<int> elements;
     for (int r = 1; r <= 9; ++r)
         for (int col = 1; col <= 9; ++col) {
@@ -78,7 +79,7 @@ TEST_F(Slide16, TheCellsOfCHoldItsKroneckerCostsAndTheLiftedBlockIsBlockThreeThr
         }
     EXPECT_EQ(elements.size(), 81u);
     EXPECT_EQ(*elements.rbegin(), 80);
-    const qap::Matrix B = qap::lap::block(qap::lap::exampleF(), qap::lap::exampleD(), 3, 3);
+    const qap::Matrix B = qap::lap::block(qap::example3::F(), qap::example3::D(), 3, 3);
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(blockCell(k).text(), QString::number(B[std::size_t(k / 3)][std::size_t(k % 3)])) << k;
 }
