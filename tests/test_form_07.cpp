@@ -6,7 +6,6 @@
 #include "lecture_fixture.h"
 #include "platform/pacer.h"
 #include "platform/screen.h"
-#include "render/render.h"
 
 using platform::Control;
 
@@ -249,20 +248,14 @@ TEST_F(Slide7, RendersWhiteTextAndBlueBoxesOnTheDarkBackground)
 {
     open();
     steps(6);
-    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
-    const auto at = [&](int slideX, int slideY) {
-        return img.pixelColor((slide(7).left() + slideX) / 15, (slide(7).top() + slideY) / 15);
-    };
-    EXPECT_EQ(at(7000, 5000), QColor(0, 0, 0x40)) << "background";
-    EXPECT_EQ(at(8790 + 60, 2550 + 60), QColor(0, 0, 255)) << "inside a p box";
-    EXPECT_EQ(at(5520, 3500), QColor(255, 255, 255)) << "the vertical line 7 -> 7";
-    EXPECT_EQ(at(570 + 120, 8250 + 120), QColor(255, 255, 255)) << "a bullet";
+    const Picture pic = picture(1024);
+    EXPECT_EQ(pic.at(7000, 5000), QColor(0, 0, 0x40)) << "background";
+    EXPECT_EQ(pic.at(8790 + 60, 2550 + 60), QColor(0, 0, 255)) << "inside a p box";
+    EXPECT_EQ(pic.at(5520, 3500), QColor(255, 255, 255)) << "the vertical line 7 -> 7";
+    EXPECT_EQ(pic.at(570 + 120, 8250 + 120), QColor(255, 255, 255)) << "a bullet";
 
-    int white = 0;  // text pixels of the first paragraph
-    for (int y = 900; y < 900 + 1275; y += 15)
-        for (int x = 300; x < 300 + 12495; x += 15)
-            if (at(x, y).lightness() > 200) ++white;
-    EXPECT_GT(white, 500);
+    const int white = pic.count(300, 900, 12495, 1275, 15, [](const QColor& p) { return p.lightness() > 200; });
+    EXPECT_GT(white, 500) << "text pixels of the first paragraph";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "lecture_fixture.h"
 #include "platform/pacer.h"
 #include "platform/screen.h"
-#include "render/render.h"
 
 using platform::Control;
 
@@ -25,22 +24,6 @@ const std::array<QString, 6> kTexts = {
 class Slide8 : public SlideTest {
 protected:
     Slide8() : SlideTest(8) {}
-
-    // Follows one typing step: at every wait, the visible typed captions of labels from..to
-    // joined, and the bar.
-    std::vector<std::pair<QString, int>> watchTyping(int from, int to)
-    {
-        std::vector<std::pair<QString, int>> seen;
-        watchNextStep([&] {
-            QString all;
-            for (int k = from; k <= to; ++k) {
-                EXPECT_EQ(c("dot", k).visible(), c("lbl_characteristics", k).visible()) << "dot " << k;
-                if (c("lbl_characteristics", k).visible()) all += c("lbl_characteristics", k).text();
-            }
-            seen.emplace_back(all, bar());
-        });
-        return seen;
-    }
 };
 
 TEST_F(Slide8, OpensWithItsTitle)
@@ -106,7 +89,7 @@ TEST_F(Slide8, TextsAreTypedLetterByLetterAndRetypedFromEmpty)
         SCOPED_TRACE(t.step);
         open();
         steps(t.step - 1);
-        auto seen = watchTyping(t.from, t.to);
+        auto seen = typedPoints(t.from, t.to);
         QString joined;
         for (int k = t.from; k <= t.to; ++k) joined += kTexts[std::size_t(k)];
         ASSERT_EQ(joined.size(), t.letters);
@@ -117,7 +100,7 @@ TEST_F(Slide8, TextsAreTypedLetterByLetterAndRetypedFromEmpty)
         }
 
         previousStep();
-        seen = watchTyping(t.from, t.to);
+        seen = typedPoints(t.from, t.to);
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front().first, kTexts[std::size_t(t.from)].left(1)) << "retyped from an empty caption";
         open(7);  // closing the slide reloads it for the next case
@@ -128,17 +111,10 @@ TEST_F(Slide8, RendersBlackTextOnTheLightGreenBackground)
 {
     open();
     steps(4);
-    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
-    const auto at = [&](int slideX, int slideY) {
-        return img.pixelColor((slide(8).left() + slideX) / 15, (slide(8).top() + slideY) / 15);
-    };
-    EXPECT_EQ(at(12000, 4000), QColor(0x80, 0xFF, 0x80)) << "background";
-    EXPECT_EQ(at(720 + 112, 3120 + 112), QColor(0, 0, 0)) << "a bullet";
-    int dark = 0;  // text pixels of the annealing paragraph
-    for (int y = 5400; y < 5400 + 2505; y += 15)
-        for (int x = 300; x < 300 + 12615; x += 15)
-            if (at(x, y).lightness() < 60) ++dark;
-    EXPECT_GT(dark, 500);
+    const Picture pic = picture(1024);
+    EXPECT_EQ(pic.at(12000, 4000), QColor(0x80, 0xFF, 0x80)) << "background";
+    EXPECT_EQ(pic.at(720 + 112, 3120 + 112), QColor(0, 0, 0)) << "a bullet";
+    EXPECT_GT(pic.count(300, 5400, 12615, 2505, 15, Picture::dark), 500) << "text pixels of the annealing paragraph";
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "lecture_fixture.h"
 #include "qap/genetic.h"
-#include "render/render.h"
 #include "slides/form_09.h"
 
 using namespace platform;
@@ -59,14 +58,10 @@ constexpr int kMutatedA = 5, kMutatedB = 6;
 
 } // namespace
 
-class Slide9 : public LectureTest {
+class Slide9 : public SlideTest {
 protected:
-    Slide9() { open(9); }
-    slides::SlideForm& form() { return slide(9); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    Slide9() : SlideTest(9) { open(); }
     Control& box(Form09::Row r, int pos) { return c("lbl_permutation", Form09::boxIndex(r, pos)); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
 
     // A row as the slide shows it: "hidden", or its digits from position 1 to 8 and their
     // colours, "53617824/b..b...b". A row shows as a whole or not at all.
@@ -86,15 +81,6 @@ protected:
         qap::Permutation p;
         for (int pos = 1; pos <= Form09::kGenes; ++pos) p.push_back(box(r, pos).text().toInt());
         return p;
-    }
-    std::set<QString> visibleNames()
-    {
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible() && !ctl->name().startsWith(u"lbl_progress") && ctl->name() != u"txt_footer" &&
-                !ctl->name().startsWith(u"Line"))
-                names.insert(ctl->displayName());
-        return names;
     }
 
     // The five rows after step k, computed: the parents as the slide shows them, the offspring
@@ -137,21 +123,13 @@ TEST_F(Slide9, OpensWithItsTitle)
 TEST_F(Slide9, BarWidthAfterEveryStepForwardAndBack)
 {
     ASSERT_EQ(bar(), 15);
-    for (int k = 1; k <= 9; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), barAfter(k)) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 9, barAfter));
     EXPECT_EQ(bar(), 10140) << "one pixel beyond the indicator";
     nextStep();  // the idle end
     nextStep();
     EXPECT_EQ(step(), 10);
     EXPECT_EQ(bar(), 10140);
-    for (int k = 9; k >= -1; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), barAfter(k)) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(9, -1, barAfter));
     previousStep();
     EXPECT_EQ(step(), -1);
     // A second pass counts from the reset width again.
@@ -226,17 +204,12 @@ TEST_F(Slide9, WhatEachStepShowsAndItsWayBackHides)
         shown[std::size_t(k)] = shown[std::size_t(k - 1)];
         shown[std::size_t(k)].insert(added[std::size_t(k)].begin(), added[std::size_t(k)].end());
     }
-    EXPECT_EQ(visibleNames(), shown[0]);
-    for (int k = 1; k <= 9; ++k) {
-        nextStep();
-        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "forward to " << k;
-    }
+    EXPECT_EQ(visibleOwn(), shown[0]);
+    ASSERT_NO_FATAL_FAILURE(
+        forwardThrough(1, 9, [&](int k) { EXPECT_EQ(visibleOwn(), shown[std::size_t(k)]) << "forward to " << k; }));
     EXPECT_EQ(shown[9].size(), 56u) << "every control of the slide but the furniture";
-    for (int k = 8; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        backThrough(8, 0, [&](int k) { EXPECT_EQ(visibleOwn(), shown[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide9, RowLabelsKeepTheirLettersAndTheDefaultTextColour)
@@ -255,23 +228,17 @@ TEST_F(Slide9, RowLabelsKeepTheirLettersAndTheDefaultTextColour)
 TEST_F(Slide9, RendersThePopulationAndTheColouredGenes)
 {
     steps(7);
-    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
-    const double s = 2048.0 / 15360;
-    const auto at = [&](int x, int y) {
-        return img.pixelColor(int((form().left() + x) * s), int((form().top() + y) * s));
-    };
-    EXPECT_EQ(at(12800, 3000), QColor(0xFD, 0x58, 0x00)) << "background";
+    const Picture pic = picture(2048);
+    EXPECT_EQ(pic.at(12800, 3000), QColor(0xFD, 0x58, 0x00)) << "background";
     // The middles of a selected gene of A (blue), a repaired one of A' (light blue) and a mutated
     // one of A'' (red), away from their digits.
-    EXPECT_EQ(at(4860 + 60, 4410 + 60), QColor(0, 0, 0xFF));
-    EXPECT_EQ(at(4860 + 480 + 60, 6180 + 60), QColor(0x80, 0x80, 0xFF));
-    EXPECT_EQ(at(4860 + 4 * 480 + 60, 7770 + 60), QColor(0xFF, 0, 0));
+    EXPECT_EQ(pic.at(4860 + 60, 4410 + 60), QColor(0, 0, 0xFF));
+    EXPECT_EQ(pic.at(4860 + 480 + 60, 6180 + 60), QColor(0x80, 0x80, 0xFF));
+    EXPECT_EQ(pic.at(4860 + 4 * 480 + 60, 7770 + 60), QColor(0xFF, 0, 0));
     // The population: dark box borders and digits in every seventh of the picture's height.
     for (int band = 0; band < 7; ++band) {
-        int dark = 0;
-        for (int y = 1770 + band * 1965 / 7; y < 1770 + (band + 1) * 1965 / 7; y += 8)
-            for (int x = 7470; x < 7470 + 2625; x += 8)
-                if (at(x, y).lightness() < 60) ++dark;
+        const int top = 1770 + band * 1965 / 7, bottom = 1770 + (band + 1) * 1965 / 7;
+        const int dark = pic.count(7470, top, 2625, bottom - top, 8, Picture::dark);
         EXPECT_GT(dark, 20) << "row " << band;
     }
 }

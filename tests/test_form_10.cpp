@@ -7,7 +7,6 @@
 
 #include "lecture_fixture.h"
 #include "qap/ants.h"
-#include "render/render.h"
 #include "slides/form_10.h"
 
 using namespace platform;
@@ -38,13 +37,9 @@ struct ArrowFrame {
 
 } // namespace
 
-class Slide10 : public LectureTest {
+class Slide10 : public SlideTest {
 protected:
-    Slide10() { open(10); }
-    slides::SlideForm& form() { return slide(10); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide10() : SlideTest(10) { open(); }
 
     qap::Permutation solution(int r)
     {
@@ -141,22 +136,14 @@ TEST_F(Slide10, OpensWithItsTitle)
 
 TEST_F(Slide10, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= 7; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBarForward[std::size_t(k)]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 7, kBarForward));
     nextStep();
     nextStep();
     EXPECT_EQ(step(), 8);
     EXPECT_EQ(bar(), 10125);
     previousStep();  // back to 7 runs nothing
     EXPECT_EQ(bar(), 10125);
-    for (int k = 6; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBarBack[std::size_t(k)]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(6, 0, kBarBack));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -169,10 +156,7 @@ TEST_F(Slide10, ASecondPassAfterGoingBackToTheIntroEndsShortOfTheFullWidth)
     ASSERT_EQ(step(), 1);
     EXPECT_EQ(bar(), 2000) << "set, 15 short of where step 1 left it";
     const std::array<int, 8> again = {0, 2000, 5845, 6845, 7845, 8345, 9345, 10110};
-    for (int k = 2; k <= 7; ++k) {
-        nextStep();
-        EXPECT_EQ(bar(), again[std::size_t(k)]) << "forward again to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(2, 7, again));
     previousStep();
     EXPECT_EQ(bar(), 9345);
 }
@@ -278,25 +262,18 @@ TEST_F(Slide10, ThePheromoneMatrixAfterEveryStepForwardAndBack)
 TEST_F(Slide10, RendersTheArrowsTheMatrixAndTheFormula)
 {
     steps(7);
-    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
-    const double s = 2048.0 / 15360;
-    const auto at = [&](int x, int y) {
-        return img.pixelColor(int((form().left() + x) * s), int((form().top() + y) * s));
-    };
-    EXPECT_EQ(at(12800, 7300), QColor(0x80, 0x80, 0x80)) << "background";
+    const Picture pic = picture(2048);
+    EXPECT_EQ(pic.at(12800, 7300), QColor(0x80, 0x80, 0x80)) << "background";
     for (int k = 0; k < 4; ++k) {
         // The middle of the shaft, and the tips' height at both ends of the grown arrow.
-        EXPECT_EQ(at(6170 + 420, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
-        EXPECT_EQ(at(6170 + 420, kArrowTops[std::size_t(k)] + 20), QColor(0x80, 0x80, 0x80)) << "arrow " << k;
-        EXPECT_EQ(at(6170 + 60, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
-        EXPECT_EQ(at(6170 + 780, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
+        EXPECT_EQ(pic.at(6170 + 420, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
+        EXPECT_EQ(pic.at(6170 + 420, kArrowTops[std::size_t(k)] + 20), QColor(0x80, 0x80, 0x80)) << "arrow " << k;
+        EXPECT_EQ(pic.at(6170 + 60, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
+        EXPECT_EQ(pic.at(6170 + 780, kArrowTops[std::size_t(k)] + 165), QColor(0, 0, 0)) << "arrow " << k;
     }
     // A red cell of the first ant (row 1, column 3), a blue one of the second (row 1, column 1).
-    EXPECT_EQ(at(2130 + 2 * 450 + 60, 7740 + 60), QColor(0xFF, 0, 0));
-    EXPECT_EQ(at(2130 + 60, 7740 + 60), QColor(0, 0, 0xFF));
-    int ink = 0;
-    for (int y = 8310; y < 8310 + 675; y += 8)
-        for (int x = 120; x < 120 + 1545; x += 8)
-            if (at(x, y).lightness() < 40) ++ink;
+    EXPECT_EQ(pic.at(2130 + 2 * 450 + 60, 7740 + 60), QColor(0xFF, 0, 0));
+    EXPECT_EQ(pic.at(2130 + 60, 7740 + 60), QColor(0, 0, 0xFF));
+    const int ink = pic.count(120, 8310, 1545, 675, 8, [](const QColor& p) { return p.lightness() < 40; });
     EXPECT_GT(ink, 30) << "the formula T = (tau_ij) =";
 }

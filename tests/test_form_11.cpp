@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include "lecture_fixture.h"
-#include "render/render.h"
 
 using namespace platform;
 
@@ -26,37 +25,14 @@ const std::array<QString, 3> kPoints = {
 
 } // namespace
 
-class Slide11 : public LectureTest {
+class Slide11 : public SlideTest {
 protected:
-    Slide11() { open(11); }
-    slides::SlideForm& form() { return slide(11); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide11() : SlideTest(11) { open(); }
+    // The visible controls but the furniture, which is always shown.
     std::set<QString> visibleNames()
     {
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible()) names.insert(ctl->displayName());
-        for (const char* f : {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front", "txt_footer", "Line1", "Line2"})
-            EXPECT_EQ(names.erase(QString::fromLatin1(f)), 1u) << f;
-        return names;
-    }
-
-    // Step 3 wait by wait: the typed captions of the visible labels joined, and the bar.
-    std::vector<std::pair<QString, int>> watchTyping()
-    {
-        std::vector<std::pair<QString, int>> seen;
-        const auto watcher = watch([&] {
-            QString all;
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_EQ(c("dot", k).visible(), c("lbl_characteristics", k).visible()) << "dot " << k;
-                if (c("lbl_characteristics", k).visible()) all += c("lbl_characteristics", k).text();
-            }
-            seen.emplace_back(all, bar());
-        });
-        nextStep();
-        return seen;
+        for (const QString& f : furniture()) EXPECT_TRUE(c(f).visible()) << f.toStdString();
+        return visibleOwn();
     }
 };
 
@@ -67,21 +43,13 @@ TEST_F(Slide11, OpensWithItsTitle)
 
 TEST_F(Slide11, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= 5; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBarForward[std::size_t(k)]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 5, kBarForward));
     nextStep();
     nextStep();
     EXPECT_EQ(step(), 6);
     previousStep();  // back to 5 runs nothing
     EXPECT_EQ(bar(), 10125);
-    for (int k = 4; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBarBack[std::size_t(k)]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(4, 0, kBarBack));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -94,10 +62,7 @@ TEST_F(Slide11, ASecondPassAfterGoingBackToTheHopfieldStepEndsShortOfTheFullWidt
     ASSERT_EQ(step(), 2);
     EXPECT_EQ(bar(), 4000);
     const std::array<int, 6> again = {0, 0, 4000, 7100, 9100, 10110};
-    for (int k = 3; k <= 5; ++k) {
-        nextStep();
-        EXPECT_EQ(bar(), again[std::size_t(k)]) << "forward again to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(3, 5, again));
 }
 
 TEST_F(Slide11, TheThreePointsAreTypedLetterByLetterFromTheirOwnCaptions)
@@ -111,7 +76,7 @@ TEST_F(Slide11, TheThreePointsAreTypedLetterByLetterFromTheirOwnCaptions)
     steps(2);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
-        const auto seen = watchTyping();
+        const auto seen = typedPoints(0, 2);
         ASSERT_EQ(seen.size(), 310u);
         for (std::size_t j = 0; j < seen.size(); ++j) {
             ASSERT_EQ(seen[j].first, joined.left(qsizetype(j + 1))) << "wait " << j + 1;
@@ -142,26 +107,17 @@ TEST_F(Slide11, WhatEachStepShowsAndItsWayBackHides)
         shown[k].insert(added[k].begin(), added[k].end());
     }
     EXPECT_EQ(visibleNames(), shown[0]);
-    for (int k = 1; k <= 5; ++k) {
-        nextStep();
-        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "forward to " << k;
-    }
-    for (int k = 4; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        forwardThrough(1, 5, [&](int k) { EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "forward to " << k; }));
+    ASSERT_NO_FATAL_FAILURE(
+        backThrough(4, 0, [&](int k) { EXPECT_EQ(visibleNames(), shown[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide11, RendersTheHopfieldNetworkAndTheTexts)
 {
     steps(5);
-    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
-    const double s = 2048.0 / 15360;
-    const auto at = [&](int x, int y) {
-        return img.pixelColor(int((form().left() + x) * s), int((form().top() + y) * s));
-    };
-    EXPECT_EQ(at(12800, 2000), QColor(0xFD, 0x58, 0x00)) << "background";
+    const Picture pic = picture(2048);
+    EXPECT_EQ(pic.at(12800, 2000), QColor(0xFD, 0x58, 0x00)) << "background";
     // Four blue neurons in a column, in the picture's left half; the same column is orange
     // between them.
     std::vector<int> blueRows;
@@ -169,7 +125,7 @@ TEST_F(Slide11, RendersTheHopfieldNetworkAndTheTexts)
     for (int y = 1530; y < 1530 + 2820; y += 15) {
         bool blue = false;
         for (int x = 7530; x < 7530 + 1350; x += 15)
-            if (at(x, y) == QColor(0, 0, 0xFF)) blue = true;
+            if (pic.at(x, y) == QColor(0, 0, 0xFF)) blue = true;
         if (blue && !inBlue) blueRows.push_back(y);
         inBlue = blue;
     }
@@ -178,15 +134,11 @@ TEST_F(Slide11, RendersTheHopfieldNetworkAndTheTexts)
     std::set<QRgb> colours;
     for (int y = 1530; y < 1530 + 2820; y += 8)
         for (int x = 7530 + 1350; x < 7530 + 2700; x += 8) {
-            const QColor px = at(x, y);
+            const QColor px = pic.at(x, y);
             if (px.saturation() > 200 && px != QColor(0xFD, 0x58, 0x00) && px.value() > 100)
                 colours.insert(px.rgb() & 0xF0F0F0u);
         }
     EXPECT_GE(colours.size(), 3u) << "feedback colours";
     // Text of the chaotic-neuron paragraph.
-    int dark = 0;
-    for (int y = 7800; y < 7800 + 1635; y += 15)
-        for (int x = 150; x < 150 + 12555; x += 15)
-            if (at(x, y).lightness() < 60) ++dark;
-    EXPECT_GT(dark, 500);
+    EXPECT_GT(pic.count(150, 7800, 12555, 1635, 15, Picture::dark), 500);
 }

@@ -13,7 +13,6 @@
 #include "pictures/form_12.h"
 #include "platform/screen.h"
 #include "qap/grasp.h"
-#include "render/render.h"
 
 using platform::Control;
 namespace g = qap::grasp;
@@ -103,21 +102,14 @@ QString arrow(int facility, int location)
 
 } // namespace
 
-class Slide12 : public LectureTest {
+class Slide12 : public SlideTest {
 protected:
-    Slide12() { open(12); }
-    slides::SlideForm& form() { return slide(12); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide12() : SlideTest(12) { open(); }
     std::set<QString> visibleNames()
     {
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible()) names.insert(ctl->displayName());
-        return names;
+        const std::vector<QString> names = SlideTest::visibleNames();
+        return {names.begin(), names.end()};
     }
-    QImage renderSlide() { return render::renderImage(lecture.screen(), 3072, 2304); }
 };
 
 TEST_F(Slide12, OpensWithItsTitle)
@@ -129,11 +121,7 @@ TEST_F(Slide12, OpensWithItsTitle)
 TEST_F(Slide12, BarWidthAfterEveryStepForwardAndBack)
 {
     EXPECT_EQ(bar(), kBar[0]);
-    for (int k = 1; k <= 13; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 13, kBar));
     nextStep();  // the idle end; the bar stays 16 past the full width of 10125
     EXPECT_EQ(step(), 14);
     nextStep();
@@ -144,20 +132,11 @@ TEST_F(Slide12, BarWidthAfterEveryStepForwardAndBack)
 
     // Over the three words the widths come back exactly, however often one goes over them.
     for (int pass = 0; pass < 2; ++pass) {
-        for (int k = 12; k >= 10; --k) {
-            previousStep();
-            EXPECT_EQ(bar(), kBar[k]) << "back to " << k << ", pass " << pass;
-        }
-        for (int k = 11; k <= 13; ++k) {
-            nextStep();
-            EXPECT_EQ(bar(), kBar[k]) << "forward to " << k << ", pass " << pass;
-        }
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        ASSERT_NO_FATAL_FAILURE(walkBack(12, 10, kBar));
+        ASSERT_NO_FATAL_FAILURE(walkForward(11, 13, kBar));
     }
-    for (int k = 12; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(12, 0, kBar));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -165,24 +144,14 @@ TEST_F(Slide12, BarWidthAfterEveryStepForwardAndBack)
 
 TEST_F(Slide12, EachStepShowsItsGroupAndEachStepBackRestoresTheStateBefore)
 {
-    QString after[14];
-    after[0] = snapshot(form());
-    EXPECT_EQ(visibleNames(), expectedVisible(0));
-    for (int k = 1; k <= 13; ++k) {
-        nextStep();
-        EXPECT_EQ(visibleNames(), expectedVisible(k)) << "after step " << k;
-        after[k] = snapshot(form());
-    }
+    const std::vector<QString> after =
+        statesUpTo(13, [&](int k) { EXPECT_EQ(visibleNames(), expectedVisible(k)) << "after step " << k; });
     nextStep();
-    for (int k = 13; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(snapshot(form()), after[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(backThrough(13, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
     // A second pass shows the same again.
     previousStep();
     steps(10);
-    EXPECT_EQ(snapshot(form()), after[9]);
+    EXPECT_EQ(state(), after[9]);
 }
 
 // The construction's numbers are the computation's: the chosen third candidate assigns facility
@@ -254,20 +223,17 @@ TEST_F(Slide12, TheRed48CoversTheListsBlack48Exactly)
     EXPECT_EQ(QPoint(design->left(), design->top()), pictures::form12::kRed48At);
 
     steps(8);
-    const QImage before = renderSlide();
+    const Picture beforePicture = picture(3072);
+    const QImage& before = beforePicture.image();
     nextStep();
-    const QImage after = renderSlide();
+    const QImage after = picture(3072).image();
     previousStep();
-    EXPECT_EQ(renderSlide(), before);
+    EXPECT_EQ(picture(3072).image(), before);
 
     // The list's row, in pixels (0.2 a twip).
-    const double px = 3072.0 / 15360;
-    const auto toPx = [&](int slideX, int slideY) {
-        return QPoint(int((form().left() + slideX) * px), int((form().top() + slideY) * px));
-    };
     const Control& red = c("image_48red");
-    const QRect box(toPx(red.left(), red.top()), toPx(red.right(), red.bottom()));
-    const QRect row(toPx(5100, 4740), toPx(5100 + 7785, 4740 + 525));
+    const QRect box(beforePicture.pixelOf(red.left(), red.top()), beforePicture.pixelOf(red.right(), red.bottom()));
+    const QRect row(beforePicture.pixelOf(5100, 4740), beforePicture.pixelOf(5100 + 7785, 4740 + 525));
     const auto isRed = [](QColor q) { return q.red() > 150 && q.green() < 110 && q.blue() < 110; };
     const auto isDark = [](QColor q) { return q.lightness() < 80; };
     QRect blackInk, redInk;

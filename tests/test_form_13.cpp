@@ -10,7 +10,6 @@
 
 #include "lecture_fixture.h"
 #include "platform/colors.h"
-#include "render/render.h"
 
 using platform::Control;
 using platform::OleColor;
@@ -58,13 +57,9 @@ QString colourName(OleColor c)
 
 } // namespace
 
-class Slide13 : public LectureTest {
+class Slide13 : public SlideTest {
 protected:
-    Slide13() { open(13); }
-    slides::SlideForm& form() { return slide(13); }
-    Control& c(const char* base, int index = -1) { return form().ctl(base, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide13() : SlideTest(13) { open(); }
 
     GraphState graphState()
     {
@@ -123,22 +118,14 @@ TEST_F(Slide13, OpensWithItsTitle)
 TEST_F(Slide13, BarWidthAfterEveryStepForwardAndBack)
 {
     EXPECT_EQ(bar(), kBar[0]);
-    for (int k = 1; k <= 12; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 12, kBar));
     nextStep();  // the idle end; the bar stays 18 past the full width of 10125
     nextStep();
     EXPECT_EQ(step(), 13);
     EXPECT_EQ(bar(), 10143);
     previousStep();  // back to 12 runs nothing
     EXPECT_EQ(bar(), 10143);
-    for (int k = 11; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(11, 0, kBar));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -150,16 +137,12 @@ TEST_F(Slide13, BarWidthAfterEveryStepForwardAndBack)
 TEST_F(Slide13, GraphStateAfterEveryStepForwardAndBack)
 {
     for (int pass = 0; pass < 2; ++pass) {
-        for (int k = step() + 1; k <= 12; ++k) {
-            nextStep();
-            ASSERT_EQ(step(), k);
-            EXPECT_EQ(graphState(), expectedAfter(k)) << "forward to " << k << ", pass " << pass;
-        }
-        for (int k = 11; k >= 3; --k) {
-            previousStep();
-            ASSERT_EQ(step(), k);
-            EXPECT_EQ(graphState(), expectedAfter(k)) << "back to " << k << ", pass " << pass;
-        }
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        ASSERT_NO_FATAL_FAILURE(forwardThrough(step() + 1, 12, [&](int k) {
+            EXPECT_EQ(graphState(), expectedAfter(k)) << "forward to " << k;
+        }));
+        ASSERT_NO_FATAL_FAILURE(
+            backThrough(11, 3, [&](int k) { EXPECT_EQ(graphState(), expectedAfter(k)) << "back to " << k; }));
     }
 }
 
@@ -172,19 +155,11 @@ TEST_F(Slide13, TextsComeFirstAndEachStepBackRestoresTheStateBefore)
         {"lbl_similarity", "lbl_textSimilarity(0)", "lbl_textSimilarity(1)", "lbl_textSimilarity(2)",
          "lbl_difference", "lbl_textDifference(0)", "lbl_textDifference(1)"},
     };
-    QString after[13];
-    after[0] = snapshot(form());
-    for (int k = 1; k <= 12; ++k) {
-        nextStep();
+    const std::vector<QString> after = statesUpTo(12, [&](int k) {
         EXPECT_EQ(visibleTexts(), texts[std::size_t(std::min(k, 3))]) << "after step " << k;
-        after[k] = snapshot(form());
-    }
+    });
     nextStep();
-    for (int k = 12; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(snapshot(form()), after[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(backThrough(12, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
 }
 
 // After the last step the left drawing shows all eight edges with those of weights 1, 2, 3, 6
@@ -236,15 +211,12 @@ TEST_F(Slide13, TheRightDrawingStandsWhereDesigned)
 TEST_F(Slide13, RendersWhiteVerticesAndYellowAndRedEdgesOnDarkBlue)
 {
     steps(12);
-    const QImage img = render::renderImage(lecture.screen(), 3072, 2304);
-    const auto at = [&](double slideX, double slideY) {
-        return img.pixelColor(int((form().left() + slideX) / 5), int((form().top() + slideY) / 5));
-    };
-    EXPECT_EQ(at(6000, 7000), QColor(0, 0, 0x40)) << "background";
-    EXPECT_EQ(at(3210 + 100, 6330 + 247), QColor(255, 255, 255)) << "a vertex, beside its number";
+    const Picture pic = picture(3072);
+    EXPECT_EQ(pic.at(6000, 7000), QColor(0, 0, 0x40)) << "background";
+    EXPECT_EQ(pic.at(3210 + 100, 6330 + 247), QColor(255, 255, 255)) << "a vertex, beside its number";
     // Halfway along edge 3-5 (left, weight 7, yellow) and edge 1-3 (left, weight 6, red).
-    EXPECT_EQ(at((4710 + 4230) / 2.0, (7590 + 9090) / 2.0), QColor(255, 255, 0));
-    EXPECT_EQ(at((3420 + 4710) / 2.0, (6570 + 7560) / 2.0), QColor(255, 0, 0));
+    EXPECT_EQ(pic.at((4710 + 4230) / 2.0, (7590 + 9090) / 2.0), QColor(255, 255, 0));
+    EXPECT_EQ(pic.at((3420 + 4710) / 2.0, (6570 + 7560) / 2.0), QColor(255, 0, 0));
     // The right drawing's deleted edge 3-5 is gone.
-    EXPECT_EQ(at((10950 + 10470) / 2.0, (7590 + 9090) / 2.0), QColor(0, 0, 0x40));
+    EXPECT_EQ(pic.at((10950 + 10470) / 2.0, (7590 + 9090) / 2.0), QColor(0, 0, 0x40));
 }

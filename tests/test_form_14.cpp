@@ -9,7 +9,6 @@
 #include "lecture_fixture.h"
 #include "platform/screen.h"
 #include "qap/kronecker.h"
-#include "render/render.h"
 #include "slides/form_14.h"
 
 using namespace platform;
@@ -37,25 +36,11 @@ struct Place {
 
 } // namespace
 
-class Slide14 : public LectureTest {
+class Slide14 : public SlideTest {
 protected:
-    Slide14() { open(14); }
-    slides::SlideForm& form() { return slide(14); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide14() : SlideTest(14) { open(); }
     Place at(const Control& x) { return {x.left(), x.top()}; }
     long long value(const Control& x) { return x.text().toLongLong(); }
-    // Runs look once at every wait of the running step (a long wait pumps the clock more than once).
-    std::unique_ptr<PumpWatcher> atEveryWait(std::function<void()> look)
-    {
-        auto last = std::make_shared<long long>(-1);
-        return watch([this, last, look = std::move(look)] {
-            if (screen().frames() == *last) return;
-            *last = screen().frames();
-            look();
-        });
-    }
 
     // A 9 x 9 matrix read off its cells by where they stand on the slide (origin left, top).
     qap::Matrix readGrid(const char* cells, int left)
@@ -84,18 +69,10 @@ TEST_F(Slide14, OpensWithItsTitle)
 
 TEST_F(Slide14, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= 16; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kForward.at(k)) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 16, kForward));
     nextStep();
     EXPECT_EQ(step(), 16);
-    for (int k = 15; k >= -1; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBack.at(k)) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(15, -1, kBack));
     previousStep();
     EXPECT_EQ(step(), -1);
     // From -1 the next step reaches 0 and shows nothing; the one after starts again.
@@ -339,15 +316,9 @@ TEST_F(Slide14, WhatTheStepsShow)
 TEST_F(Slide14, RendersTheGridLinesAndTheFormulas)
 {
     steps(15);
-    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
-    const auto px = [&](int x, int y) {
-        return img.pixelColor((form().left() + x) / 15, (form().top() + y) / 15);
-    };
-    EXPECT_EQ(px(12000, 600), QColor(0xFF, 0xB9, 0x4F)) << "background";
-    EXPECT_LT(px(3180, 5310 + 240).lightness(), 60) << "C's first block divider";
-    EXPECT_LT(px(8220 + 240, 6750).lightness(), 60) << "Y's first horizontal divider";
-    int ink = 0;  // the Kronecker formula
-    for (int y = 60; y < 60 + 1245; y += 15)
-        for (int x = 6750; x < 6750 + 5055; x += 15) ink += px(x, y).lightness() < 60 ? 1 : 0;
-    EXPECT_GT(ink, 300);
+    const Picture pic = picture(1024);
+    EXPECT_EQ(pic.at(12000, 600), QColor(0xFF, 0xB9, 0x4F)) << "background";
+    EXPECT_LT(pic.at(3180, 5310 + 240).lightness(), 60) << "C's first block divider";
+    EXPECT_LT(pic.at(8220 + 240, 6750).lightness(), 60) << "Y's first horizontal divider";
+    EXPECT_GT(pic.count(6750, 60, 5055, 1245, 15, Picture::dark), 300) << "the Kronecker formula";
 }

@@ -10,7 +10,6 @@
 #include "lecture_fixture.h"
 #include "platform/screen.h"
 #include "qap/kronecker.h"
-#include "render/render.h"
 #include "slides/form_15.h"
 
 using namespace platform;
@@ -116,14 +115,10 @@ std::set<Cell> blankedAfter(int step)
 
 } // namespace
 
-class Slide15 : public LectureTest {
+class Slide15 : public SlideTest {
 protected:
-    Slide15() { open(15); }
-    slides::SlideForm& form() { return slide(15); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    Slide15() : SlideTest(15) { open(); }
     Control& cell(Cell at) { return c("lbl_C", qap::elementNumber(at, kN)); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
 
     // The cells showing a coloured background, with the colour they show.
     std::map<Cell, OleColor> coloured()
@@ -145,16 +140,6 @@ protected:
         }
         return out;
     }
-    // Runs look once at every wait of the running step (a long wait pumps the clock more than once).
-    std::unique_ptr<PumpWatcher> atEveryWait(std::function<void()> look)
-    {
-        auto last = std::make_shared<long long>(-1);
-        return watch([this, last, look = std::move(look)] {
-            if (screen().frames() == *last) return;
-            *last = screen().frames();
-            look();
-        });
-    }
 };
 
 TEST_F(Slide15, OpensWithItsTitle)
@@ -173,18 +158,10 @@ TEST_F(Slide15, BarWidthAfterEveryStepForwardAndBack)
     widths[24] = widths[23];
     EXPECT_EQ(widths[23], 10125);
     EXPECT_EQ(widths[13], 4730);
-    for (int k = 1; k <= 24; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), widths.at(k)) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 24, widths));
     nextStep();
     EXPECT_EQ(step(), 24);
-    for (int k = 23; k >= -1; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), widths.at(k)) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(23, -1, widths));
     previousStep();
     EXPECT_EQ(step(), -1);
 }
@@ -468,23 +445,14 @@ TEST_F(Slide15, TheCoordinatesOfTheWorkedPairAreMarked)
 TEST_F(Slide15, RendersColouredCellsAndBlankCells)
 {
     steps(20);
-    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
-    const double scale = 2048.0 / 15360;
-    const auto px = [&](int x, int y) {
-        return img.pixelColor(int((form().left() + x) * scale), int((form().top() + y) * scale));
-    };
-    const auto inside = [&](Cell x, int dx, int dy) {
-        return px(Form15::kCLeft + 480 * (x.column - 1) + dx, Form15::kCTop + 480 * (x.row - 1) + dy);
-    };
-    EXPECT_EQ(inside({1, 5}, 60, 60), QColor(0, 0, 0xFF)) << "a chosen element on blue";
-    EXPECT_EQ(inside({1, 4}, 60, 60), QColor(0x80, 0xFF, 0x80)) << "a blanked cell on the slide's green";
+    const Picture pic = picture(2048);
+    const auto left = [](Cell x) { return Form15::kCLeft + 480 * (x.column - 1); };
+    const auto top = [](Cell x) { return Form15::kCTop + 480 * (x.row - 1); };
+    EXPECT_EQ(pic.at(left({1, 5}) + 60, top({1, 5}) + 60), QColor(0, 0, 0xFF)) << "a chosen element on blue";
+    EXPECT_EQ(pic.at(left({1, 4}) + 60, top({1, 4}) + 60), QColor(0x80, 0xFF, 0x80))
+        << "a blanked cell on the slide's green";
     // No ink inside a blanked cell, some inside one with a number.
-    const auto ink = [&](Cell x) {
-        int n = 0;
-        for (int dy = 60; dy < 440; dy += 8)
-            for (int dx = 60; dx < 440; dx += 8) n += inside(x, dx, dy).lightness() < 60 ? 1 : 0;
-        return n;
-    };
+    const auto ink = [&](Cell x) { return pic.count(left(x) + 60, top(x) + 60, 380, 380, 8, Picture::dark); };
     EXPECT_EQ(ink({1, 4}), 0);
     EXPECT_GT(ink({3, 2}), 20);
 }

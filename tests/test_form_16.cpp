@@ -7,8 +7,8 @@
 
 #include "lecture_fixture.h"
 #include "platform/screen.h"
+#include "qap/kronecker.h"
 #include "qap/lap.h"
-#include "render/render.h"
 #include "slides/form_16.h"
 
 using namespace platform;
@@ -32,28 +32,14 @@ Rect rectOf(const Control& c) { return {c.left(), c.top(), c.width(), c.height()
 
 } // namespace
 
-class Slide16 : public LectureTest {
+class Slide16 : public SlideTest {
 protected:
-    Slide16() { open(16); }
-    slides::SlideForm& form() { return slide(16); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
+    Slide16() : SlideTest(16) { open(); }
 
     // Element k (0..8) of the lifted block: its row and column within the block.
     Control& blockCell(int k) { return c("lbl_C", Form16::kBlockFirst + k); }
     Rect homeOf(int k) { return {Form16::cellLeft(7 + k % 3), Form16::cellTop(7 + k / 3), 495, 495}; }
     Rect liftedOf(int k) { return {6150 + 780 * (k % 3), 2730 + 780 * (k / 3), 795, 795}; }
-
-    std::set<QString> visibleOwn()
-    {
-        static const std::set<QString> furniture = {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front",
-                                                    "txt_footer", "Line1", "Line2"};
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible() && !furniture.contains(ctl->name())) names.insert(ctl->displayName());
-        return names;
-    }
 };
 
 TEST_F(Slide16, OpensWithItsTitleOnTheActiveTitleBarColour)
@@ -65,18 +51,10 @@ TEST_F(Slide16, OpensWithItsTitleOnTheActiveTitleBarColour)
 
 TEST_F(Slide16, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= 9; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 9, kBar));
     nextStep();
     EXPECT_EQ(step(), 9);
-    for (int k = 8; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(8, 0, kBar));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -89,7 +67,7 @@ TEST_F(Slide16, BarWidthAfterEveryStepForwardAndBack)
 
 TEST_F(Slide16, TheCellsOfCHoldItsKroneckerCostsAndTheLiftedBlockIsBlockThreeThree)
 {
-    const qap::Matrix C = qap::lap::costMatrix(qap::lap::exampleF(), qap::lap::exampleD());
+    const qap::Matrix C = qap::costMatrix(qap::example3::F(), qap::example3::D());
     std::set<int> elements;
     for (int r = 1; r <= 9; ++r)
         for (int col = 1; col <= 9; ++col) {
@@ -101,7 +79,7 @@ TEST_F(Slide16, TheCellsOfCHoldItsKroneckerCostsAndTheLiftedBlockIsBlockThreeThr
         }
     EXPECT_EQ(elements.size(), 81u);
     EXPECT_EQ(*elements.rbegin(), 80);
-    const qap::Matrix B = qap::lap::block(qap::lap::exampleF(), qap::lap::exampleD(), 3, 3);
+    const qap::Matrix B = qap::lap::block(qap::example3::F(), qap::example3::D(), 3, 3);
     for (int k = 0; k < 9; ++k)
         EXPECT_EQ(blockCell(k).text(), QString::number(B[std::size_t(k / 3)][std::size_t(k % 3)])) << k;
 }
@@ -220,25 +198,16 @@ TEST_F(Slide16, TheLiftEndsExactlyInTheFrameAndTheWayBackExactlyInC)
 
 TEST_F(Slide16, EveryStepBackRestoresTheWholeStateBefore)
 {
-    QString after[10];
-    after[0] = snapshot(form());
-    for (int k = 1; k <= 9; ++k) {
-        nextStep();
-        after[k] = snapshot(form());
-    }
-    for (int k = 8; k >= 0; --k) {
-        previousStep();
-        EXPECT_EQ(snapshot(form()), after[k]) << "back to " << k;
-    }
+    const std::vector<QString> after = statesUpTo(9);
+    ASSERT_NO_FATAL_FAILURE(backThrough(8, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide16, RendersTheLiftedBlockOnTheActiveTitleBarBlue)
 {
     steps(8);
-    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
-    const auto at = [&](int x, int y) { return img.pixelColor((form().left() + x) / 15, (form().top() + y) / 15); };
+    const Picture pic = picture(1024);
     const Rgb blue = rgbOf(sys::ActiveTitleBar);
-    EXPECT_EQ(at(12000, 4800), QColor(blue.r, blue.g, blue.b)) << "background";
-    EXPECT_EQ(at(3840 + 240, 3360 + 240), QColor(blue.r, blue.g, blue.b)) << "the block's home, empty";
-    EXPECT_EQ(at(6150 + 2, 3500), QColor(0, 0, 0)) << "the block's frame";
+    EXPECT_EQ(pic.at(12000, 4800), QColor(blue.r, blue.g, blue.b)) << "background";
+    EXPECT_EQ(pic.at(3840 + 240, 3360 + 240), QColor(blue.r, blue.g, blue.b)) << "the block's home, empty";
+    EXPECT_EQ(pic.at(6150 + 2, 3500), QColor(0, 0, 0)) << "the block's frame";
 }

@@ -9,7 +9,6 @@
 #include "lecture_fixture.h"
 #include "platform/screen.h"
 #include "qap/lap.h"
-#include "render/render.h"
 #include "slides/form_17.h"
 
 using namespace platform;
@@ -39,14 +38,10 @@ std::string marksAfter(int step)
 
 } // namespace
 
-class Slide17 : public LectureTest {
+class Slide17 : public SlideTest {
 protected:
-    Slide17() { open(17); }
-    slides::SlideForm& form() { return slide(17); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    Slide17() : SlideTest(17) { open(); }
     Control& cell(int k) { return c("lbl_LAP", k); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
 
     Mark markOf(const Control& x)
     {
@@ -73,24 +68,8 @@ protected:
             if (cell(k).opaque() && cell(k).backColor() == col::Blue) out.insert(k);
         return out;
     }
-    std::set<QString> visibleOwn()
-    {
-        static const std::set<QString> furniture = {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front",
-                                                    "txt_footer", "Line1", "Line2"};
-        std::set<QString> names;
-        for (const auto& ctl : form().controls())
-            if (ctl->visible() && !furniture.contains(ctl->name())) names.insert(ctl->displayName());
-        return names;
-    }
-    // The caption at (r, c) of a grid whose cells are index(r, c).
-    template <class F>
-    qap::Matrix grid(F index)
-    {
-        qap::Matrix m(5, std::vector<long long>(5));
-        for (int r = 1; r <= 5; ++r)
-            for (int col = 1; col <= 5; ++col) m[std::size_t(r - 1)][std::size_t(col - 1)] = cell(index(r, col)).text().toLongLong();
-        return m;
-    }
+    // The numbers of one of the 5 x 5 grids, whose cell (r, c) is lbl_LAP(index(r, c)).
+    qap::Matrix grid(const std::function<int(int, int)>& index) { return numbersOf("lbl_LAP", 5, index); }
 };
 
 TEST_F(Slide17, OpensWithItsTitle)
@@ -100,18 +79,10 @@ TEST_F(Slide17, OpensWithItsTitle)
 
 TEST_F(Slide17, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= 22; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "forward to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 22, kBar));
     nextStep();
     EXPECT_EQ(step(), 22);
-    for (int k = 21; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kBar[k]) << "back to " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(21, 0, kBar));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -394,11 +365,7 @@ TEST_F(Slide17, SentencesAreTypedLetterByLetterAndAgainFromEmpty)
         ASSERT_EQ(full.size(), t.letters);
         for (int pass = 0; pass < 2; ++pass) {
             const int before = bar();
-            std::vector<std::pair<QString, int>> seen;
-            {
-                const auto watcher = watch([&] { seen.emplace_back(c(t.label, t.index).text(), bar()); });
-                nextStep();
-            }
+            const auto seen = typingOf([&] { return c(t.label, t.index).text(); });
             ASSERT_GE(seen.size(), std::size_t(t.letters));
             for (int j = 0; j < t.letters; ++j) {
                 ASSERT_EQ(seen[std::size_t(j)].first, full.left(j + 1)) << "pass " << pass << ", letter " << j + 1;
@@ -411,16 +378,8 @@ TEST_F(Slide17, SentencesAreTypedLetterByLetterAndAgainFromEmpty)
 
 TEST_F(Slide17, EveryStepBackRestoresTheWholeStateBefore)
 {
-    QString after[23];
-    after[0] = snapshot(form());
-    for (int k = 1; k <= 22; ++k) {
-        nextStep();
-        after[k] = snapshot(form());
-    }
-    for (int k = 21; k >= 0; --k) {
-        previousStep();
-        EXPECT_EQ(snapshot(form()), after[k]) << "back to " << k;
-    }
+    const std::vector<QString> after = statesUpTo(22);
+    ASSERT_NO_FATAL_FAILURE(backThrough(21, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide17, RendersTicksAndACrossCrispAtAnySize)
@@ -429,7 +388,7 @@ TEST_F(Slide17, RendersTicksAndACrossCrispAtAnySize)
     for (const int width : {1024, 3072}) {
         SCOPED_TRACE(width);
         const double px = width / 15360.0;
-        const QImage img = render::renderImage(lecture.screen(), width, width * 3 / 4);
+        const QImage img = picture(width).image();
         const auto icon = [&](const char* name) {
             const Control& p = c(name);
             int green = 0, red = 0, white = 0, background = 0;

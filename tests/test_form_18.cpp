@@ -15,7 +15,6 @@
 #include "platform/screen.h"
 #include "qap/sorted_submatrix.h"
 #include "qap/spiral.h"
-#include "render/render.h"
 #include "slides/form_18.h"
 
 using namespace platform;
@@ -112,14 +111,10 @@ Cells expectedCells(int k, bool forward)
     return x;
 }
 
-class Slide18 : public LectureTest {
+class Slide18 : public SlideTest {
 protected:
-    Slide18() { open(18); }
-    slides::SlideForm& form() { return slide(18); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    Slide18() : SlideTest(18) { open(); }
     Control& cell(int m) { return c("lbl_LAP", m); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
 
     // Checks every cell of the grids against what step k shows.
     void expectCells(int k, bool forward)
@@ -157,13 +152,8 @@ protected:
                 if (cell(m).opaque() && seen.insert(m).second) fresh.push_back(m);
             if (!fresh.empty()) groups.push_back(fresh);
         };
-        long long frames = screen().frames();
         {
-            const auto watcher = watch([&] {
-                if (screen().frames() == frames) return;
-                frames = screen().frames();
-                look();
-            });
+            const auto watcher = atEveryWait(look);
             nextStep();
         }
         look();
@@ -193,20 +183,11 @@ TEST_F(Slide18, OpensOnOrangeWithItsTitle)
 
 TEST_F(Slide18, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= kLast; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kForward[std::size_t(k)]) << "after step " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, kLast, kForward));
     nextStep();
     EXPECT_EQ(step(), kLast);
     EXPECT_EQ(bar(), 10126);
-    const std::array<int, 32> back = backWidths();
-    for (int k = kLast - 1; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), back[std::size_t(k)]) << "back to step " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(kLast - 1, 0, backWidths()));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -481,10 +462,7 @@ TEST_F(Slide18, SubmatrixFactorsGlideIntoSortedOrderExactlyBothWays)
         // Frame by frame, forward and back: each factor on its straight line, its number with it.
         for (const bool forward : {true, false}) {
             int frame = forward ? 0 : 100;
-            long long frames = screen().frames();
-            auto watcher = watch([&] {
-                if (screen().frames() == frames) return;
-                frames = screen().frames();
+            auto watcher = atEveryWait([&] {
                 frame += forward ? 1 : -1;
                 for (int k = 0; k < 5; ++k) {
                     const double a = g.from[std::size_t(k)], b = g.to[std::size_t(k)];
@@ -626,28 +604,24 @@ TEST_F(Slide18, EquationsAndTheirFormulas)
 
 TEST_F(Slide18, RendersTheGradientTheSpiralAndTheColouredGrid)
 {
-    const auto image = [&] { return render::renderImage(lecture.screen(), 2048, 1536); };
-    const auto at = [&](const QImage& img, int x, int y) {
-        return img.pixelColor((form().left() + x) * 2 / 15, (form().top() + y) * 2 / 15);
-    };
     steps(16);
-    QImage img = image();
-    const QColor light = at(img, 400, 7300), deep = at(img, 2600, 9500);
+    Picture pic = picture(2048);
+    const QColor light = pic.at(400, 7300), deep = pic.at(2600, 9500);
     EXPECT_GT(light.lightness(), deep.lightness() + 60) << "light blue top left, deep blue bottom right";
     EXPECT_GT(light.blue(), light.red());
     EXPECT_GT(deep.blue(), deep.red() + 80);
-    EXPECT_EQ(at(img, 1140 + 60, 1110 + 480 * 4 + 60), QColor(0, 0, 255)) << "the spiral's start, blue";
-    EXPECT_EQ(at(img, 1140 + 480 * 4 + 60, 1110 + 480 * 4 + 60), QColor(0xFF, 0xA0, 0x00))
+    EXPECT_EQ(pic.at(1140 + 60, 1110 + 480 * 4 + 60), QColor(0, 0, 255)) << "the spiral's start, blue";
+    EXPECT_EQ(pic.at(1140 + 480 * 4 + 60, 1110 + 480 * 4 + 60), QColor(0xFF, 0xA0, 0x00))
         << "not on the spiral: the slide's orange";
 
     steps(11);  // to 27
-    img = image();
-    EXPECT_EQ(at(img, 300 + 480 * 3 + 60, 7200 + 60), QColor(0xFF, 0xA0, 0x00)) << "(1,4) chosen";
-    EXPECT_EQ(at(img, 300 + 60, 7200 + 60), QColor(0, 0, 0)) << "(1,1) struck out";
+    pic = picture(2048);
+    EXPECT_EQ(pic.at(300 + 480 * 3 + 60, 7200 + 60), QColor(0xFF, 0xA0, 0x00)) << "(1,4) chosen";
+    EXPECT_EQ(pic.at(300 + 60, 7200 + 60), QColor(0, 0, 0)) << "(1,1) struck out";
     steps(2);
-    img = image();
-    EXPECT_EQ(at(img, 6060 + 480 * 3 + 60, 6900 + 60), QColor(0xFF, 0xA0, 0x00)) << "first grid (1,4)";
-    EXPECT_EQ(at(img, 6060 + 60, 6900 + 60), QColor(0, 0, 0)) << "first grid (1,1)";
+    pic = picture(2048);
+    EXPECT_EQ(pic.at(6060 + 480 * 3 + 60, 6900 + 60), QColor(0xFF, 0xA0, 0x00)) << "first grid (1,4)";
+    EXPECT_EQ(pic.at(6060 + 60, 6900 + 60), QColor(0, 0, 0)) << "first grid (1,1)";
 }
 
 } // namespace

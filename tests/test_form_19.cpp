@@ -18,7 +18,6 @@
 #include "qap/kronecker.h"
 #include "qap/spiral.h"
 #include "qap/spiral_algorithm.h"
-#include "render/render.h"
 #include "slides/form_19.h"
 
 using namespace platform;
@@ -101,14 +100,10 @@ std::set<Row> framedAfter(int k)
 
 namespace {
 
-class Slide19 : public LectureTest {
+class Slide19 : public SlideTest {
 protected:
-    Slide19() { open(19); }
-    slides::SlideForm& form() { return slide(19); }
-    Control& c(const char* name, int index = -1) { return form().ctl(name, index); }
+    Slide19() : SlideTest(19) { open(); }
     Control& cell(int m) { return c("lbl_F", m); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    int step() { return form().step(); }
     void reopen()
     {
         closeSlide(19);
@@ -145,15 +140,16 @@ protected:
     // when numbered from the last cell), checking each cell stands at its place.
     qap::Matrix readMatrix(const char* name, int first, bool fromLast, int left, int top)
     {
-        qap::Matrix M(3, std::vector<long long>(3));
         for (int m = first; m < first + 9; ++m) {
             const int k = fromLast ? first + 8 - m : m - first;
             const Control& l = c(name, m);
             EXPECT_EQ(l.left(), left + 480 * (k % 3)) << name << m;
             EXPECT_EQ(l.top(), top + 480 * (k / 3)) << name << m;
-            M[std::size_t(k / 3)][std::size_t(k % 3)] = l.text().toLongLong();
         }
-        return M;
+        return numbersOf(name, 3, [&](int r, int col) {
+            const int k = 3 * (r - 1) + col - 1;
+            return fromLast ? first + 8 - k : first + k;
+        });
     }
 
     // The pseudo-permutation a grid shows: the column of each row's orange cell; each row has
@@ -206,13 +202,8 @@ protected:
         };
         look();
         groups.clear();
-        long long frames = screen().frames();
         {
-            const auto watcher = watch([&] {
-                if (screen().frames() == frames) return;
-                frames = screen().frames();
-                look();
-            });
+            const auto watcher = atEveryWait(look);
             command();
         }
         look();
@@ -251,19 +242,11 @@ TEST_F(Slide19, OpensWithItsTitleOnItsBackground)
 
 TEST_F(Slide19, BarWidthAfterEveryStepForwardAndBack)
 {
-    for (int k = 1; k <= kLast; ++k) {
-        nextStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kForward[std::size_t(k)]) << "after step " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, kLast, kForward));
     nextStep();
     EXPECT_EQ(step(), kLast);
     EXPECT_EQ(bar(), 10111);
-    for (int k = kLast - 1; k >= 0; --k) {
-        previousStep();
-        ASSERT_EQ(step(), k);
-        EXPECT_EQ(bar(), kWalkBack[std::size_t(k)]) << "back to step " << k;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkBack(kLast - 1, 0, kWalkBack));
     previousStep();
     EXPECT_EQ(step(), -1);
     EXPECT_EQ(bar(), 15);
@@ -440,11 +423,8 @@ TEST_F(Slide19, GlidesFrameByFrame)
         const std::set<Row> before = framedAfter(t.forward ? t.step - 1 : t.step);
         const int barBefore = bar();
         int frame = 0;
-        long long frames = screen().frames();
         {
-            const auto watcher = watch([&] {
-                if (screen().frames() == frames) return;
-                frames = screen().frames();
+            const auto watcher = atEveryWait([&] {
                 ++frame;
                 const std::size_t move = std::size_t((frame - 1) / 100);
                 ASSERT_LT(move, t.moves.size()) << "frame " << frame;
@@ -666,11 +646,8 @@ TEST_F(Slide19, TheGridIsAppliedToEachRepresentativeInTurn)
     steps(22);
     std::vector<std::pair<int, std::set<QString>>> waits;  // at each wait: the grid shown, the captions
     const int before = bar();
-    long long frames = screen().frames();
     {
-        const auto watcher = watch([&] {
-            if (screen().frames() == frames) return;
-            frames = screen().frames();
+        const auto watcher = atEveryWait([&] {
             int at = -1;
             for (int r = 0; r < 3; ++r) {
                 int shown = 0;
@@ -714,22 +691,17 @@ TEST_F(Slide19, TheGridIsAppliedToEachRepresentativeInTurn)
 TEST_F(Slide19, RendersTheGridsTheTableAndTheRedRows)
 {
     steps(22);
-    const QImage img = render::renderImage(lecture.screen(), 2048, 1536);
-    const auto at = [&](int x, int y) { return img.pixelColor((form().left() + x) * 2 / 15, (form().top() + y) * 2 / 15); };
+    const Picture pic = picture(2048);
     // The pseudo-permutation grid: (1,2) orange, (1,1) black.
-    EXPECT_EQ(at(2670 + 480 + 120, 3300 + 120), QColor(0xFF, 0x80, 0x00));
-    EXPECT_EQ(at(2670 + 120, 3300 + 120), QColor(0, 0, 0));
+    EXPECT_EQ(pic.at(2670 + 480 + 120, 3300 + 120), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(pic.at(2670 + 120, 3300 + 120), QColor(0, 0, 0));
     // The random greedy grid: (1,3) orange.
-    EXPECT_EQ(at(3270 + 960 + 120, 6990 + 120), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(pic.at(3270 + 960 + 120, 6990 + 120), QColor(0xFF, 0x80, 0x00));
     // Red text in the row of (3,2), none in the row of (3,3).
     const auto redPixels = [&](int top) {
-        int n = 0;
-        for (int y = top + 120; y < top + 300; y += 8)  // clear of the rows above and below
-            for (int x = 9330; x < 9330 + 3765; x += 8) {
-                const QColor p = at(x, y);
-                if (p.red() > 200 && p.green() < 80 && p.blue() < 80) ++n;
-            }
-        return n;
+        // Clear of the rows above and below.
+        return pic.count(9330, top + 120, 3765, 180, 8,
+                         [](const QColor& p) { return p.red() > 200 && p.green() < 80 && p.blue() < 80; });
     };
     EXPECT_GT(redPixels(5070), 20);
     EXPECT_EQ(redPixels(5370), 0);

@@ -2,6 +2,7 @@
 // the charts drawn from the experiment's results (a changed copy of the CSV changes the chart).
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <QImage>
@@ -12,7 +13,6 @@
 #include "pictures/pictures.h"
 #include "platform/screen.h"
 #include "qap/results.h"
-#include "render/render.h"
 
 using platform::Control;
 
@@ -27,16 +27,9 @@ const std::array<QString, 5> kTexts = {
     QStringLiteral("βαθμός βελτίωσης της καλύτερης λύσης από τη φάση διάσχισης στη φάση επανάληψης"),
 };
 
-class Slide20 : public LectureTest {
+class Slide20 : public SlideTest {
 protected:
-    Control& c(const char* name, int index = -1) { return slide(20).ctl(name, index); }
-    int bar() { return c("lbl_progress_bar").width(); }
-    QString withoutBar()
-    {
-        QStringList lines = snapshot(slide(20)).split(u'\n');
-        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("lbl_progress_bar ")); });
-        return lines.join(u'\n');
-    }
+    Slide20() : SlideTest(20) {}
 };
 
 TEST_F(Slide20, OpensWithItsTitleAndTheTextsHaveTheirLengths)
@@ -59,29 +52,22 @@ TEST_F(Slide20, BarWidthAfterEveryStepForwardAndBack)
     open(20);
     ASSERT_EQ(bar(), 15);
     const std::vector<int> forward = {15, 1040, 2865, 4190, 5790, 6865, 7365, 9315, 10125};
-    for (int s = 1; s <= 8; ++s) {
-        nextStep();
-        EXPECT_EQ(bar(), forward[std::size_t(s)]) << "after step " << s;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkForward(1, 8, forward));
     nextStep();
-    EXPECT_EQ(slide(20).step(), 9);
+    EXPECT_EQ(step(), 9);
     EXPECT_EQ(bar(), 10125);
     nextStep();
-    EXPECT_EQ(slide(20).step(), 9);
+    EXPECT_EQ(step(), 9);
 
     // 9 -> 8 runs nothing; then each way back sets (or, for the chart, narrows to) the width
     // the forward pass had reached.
-    const std::vector<std::pair<int, int>> back = {{8, 10125}, {7, 9315}, {6, 7365}, {5, 6865}, {4, 5790},
-                                                   {3, 4190},  {2, 2865}, {1, 1040}, {0, 15},   {-1, 15}};
-    for (const auto& [s, w] : back) {
-        previousStep();
-        EXPECT_EQ(slide(20).step(), s);
-        EXPECT_EQ(bar(), w) << "back to step " << s;
-    }
+    const std::map<int, int> back = {{8, 10125}, {7, 9315}, {6, 7365}, {5, 6865}, {4, 5790},
+                                     {3, 4190},  {2, 2865}, {1, 1040}, {0, 15},   {-1, 15}};
+    ASSERT_NO_FATAL_FAILURE(walkBack(8, -1, back));
     previousStep();
-    EXPECT_EQ(slide(20).step(), -1);
+    EXPECT_EQ(step(), -1);
     nextStep();
-    EXPECT_EQ(slide(20).step(), 0);
+    EXPECT_EQ(step(), 0);
     EXPECT_FALSE(c("lbl_qaplib").visible()) << "the step to 0 shows nothing";
 }
 
@@ -128,7 +114,7 @@ TEST_F(Slide20, WhatEachStepShowsAndEachWayBackRestores)
         return v;
     };
     std::vector<QString> after(9);
-    after[0] = withoutBar();
+    after[0] = stateWithoutBar();
     for (int s = 1; s <= 8; ++s) {
         nextStep();
         QStringList want;
@@ -137,14 +123,14 @@ TEST_F(Slide20, WhatEachStepShowsAndEachWayBackRestores)
         if (s == 8) want << QStringLiteral("image3");
         want.sort();
         EXPECT_EQ(visibleSet(), want) << "after step " << s;
-        after[std::size_t(s)] = withoutBar();
+        after[std::size_t(s)] = stateWithoutBar();
     }
     EXPECT_EQ(c("lbl_qaplib").text(), kHeading);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(c("lbl_text", k).text(), kTexts[std::size_t(k)]);
     nextStep();  // to the idle 9
     for (int s = 8; s >= 0; --s) {
         previousStep();
-        EXPECT_EQ(withoutBar(), after[std::size_t(s)]) << "back to step " << s;
+        EXPECT_EQ(stateWithoutBar(), after[std::size_t(s)]) << "back to step " << s;
     }
 }
 
@@ -160,11 +146,7 @@ TEST_F(Slide20, TextsAreTypedLetterByLetter)
         const QString want = s == 1 ? kHeading : kTexts[std::size_t(s == 7 ? 4 : s - 2)];
         Control& label = s == 1 ? c("lbl_qaplib") : c("lbl_text", s == 7 ? 4 : s - 2);
         const int before = bar();
-        std::vector<std::pair<QString, int>> seen;
-        {
-            const auto watcher = watch([&] { seen.emplace_back(label.text(), bar()); });
-            nextStep();
-        }
+        const auto seen = typingOf([&] { return label.text(); });
         ASSERT_EQ(seen.size(), std::size_t(want.size()));
         for (std::size_t j = 0; j < seen.size(); ++j) {
             ASSERT_EQ(seen[j].first, want.left(qsizetype(j + 1)));
@@ -286,15 +268,12 @@ TEST_F(Slide20, RendersTheChartsOnTheGreenSlide)
 {
     open(20);
     steps(8);
-    const QImage img = render::renderImage(lecture.screen(), 1024, 768);
-    const auto at = [&](int slideX, int slideY) {
-        return img.pixelColor((slide(20).left() + slideX) / 15, (slide(20).top() + slideY) / 15);
-    };
-    EXPECT_EQ(at(12600, 5000), QColor(0, 0xFF, 0)) << "background";
+    const Picture pic = picture(1024);
+    EXPECT_EQ(pic.at(12600, 5000), QColor(0, 0xFF, 0)) << "background";
     // Inside each chart, near its top right corner: white paper.
-    EXPECT_EQ(at(3210 + 8520 - 300, 2070 + 200), QColor(Qt::white));
-    EXPECT_EQ(at(3210 + 4140 - 200, 6330 + 200), QColor(Qt::white));
-    EXPECT_EQ(at(7590 + 4140 - 200, 6330 + 200), QColor(Qt::white));
+    EXPECT_EQ(pic.at(3210 + 8520 - 300, 2070 + 200), QColor(Qt::white));
+    EXPECT_EQ(pic.at(3210 + 4140 - 200, 6330 + 200), QColor(Qt::white));
+    EXPECT_EQ(pic.at(7590 + 4140 - 200, 6330 + 200), QColor(Qt::white));
 }
 
 TEST(Slide20Charts, NiceSteps)

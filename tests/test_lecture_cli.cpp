@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,30 +11,14 @@
 #include "app/options.h"
 #include "lecture_fixture.h"
 #include "platform/screen.h"
+#include "programs.h"
 #include "render/render.h"
 
 namespace {
 
-struct Result {
-    int code;
-    QString out, err;
-};
-
-Result run(const QString& program, const QStringList& args)
+RunResult runLecture(const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-Result runLecture(const QStringList& args)
-{
-    return run(QStringLiteral(QAP_LECTURE), args);
+    return runProgram(QStringLiteral(QAP_LECTURE), args);
 }
 
 TEST(LectureOptions, BadValuesGiveOneLineNamingTheOptionAndStatusTwo)
@@ -60,7 +43,7 @@ TEST(LectureOptions, BadValuesGiveOneLineNamingTheOptionAndStatusTwo)
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) {
-        const Result r = runLecture(c.args);
+        const RunResult r = runLecture(c.args);
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.err.startsWith(QStringLiteral("qap-lecture: "))) << r.err.toStdString();
@@ -89,7 +72,7 @@ class Handout : public LectureTest {
 protected:
     static QTemporaryDir* dir;
     static QString pdf;
-    static Result made;
+    static RunResult made;
 
     static void SetUpTestSuite()
     {
@@ -102,7 +85,7 @@ protected:
     static bool have(const char* tool) { return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(); }
     static QString pageText(int page)
     {
-        return run(QStringLiteral("pdftotext"),
+        return runProgram(QStringLiteral("pdftotext"),
                    {"-raw", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"})
             .out;
     }
@@ -117,17 +100,17 @@ protected:
 };
 QTemporaryDir* Handout::dir = nullptr;
 QString Handout::pdf;
-Result Handout::made;
+RunResult Handout::made;
 
 TEST_F(Handout, HasAPagePerSlideAfterTheStartScreenWithItsTitleAndTexts)
 {
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     ASSERT_TRUE(QFile::exists(pdf));
     if (!have("pdfinfo") || !have("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
-    const Result info = run(QStringLiteral("pdfinfo"), {pdf});
+    const RunResult info = runProgram(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages:\\s+21\\n")))) << info.out.toStdString();
     EXPECT_TRUE(info.out.contains(QStringLiteral("768 x 576 pts"))) << "the screen's 4:3";
-    const Result fonts = run(QStringLiteral("pdffonts"), {pdf});
+    const RunResult fonts = runProgram(QStringLiteral("pdffonts"), {pdf});
     EXPECT_FALSE(fonts.out.contains(QRegularExpression(QStringLiteral(" no +(no|yes) +(no|yes) +\\d+ +\\d+\\n"))))
         << "every font embedded:\n" << fonts.out.toStdString();
 
@@ -157,8 +140,8 @@ TEST_F(Handout, APageDrawnBackMatchesTheWindowsPainting)
         runToEnd(n);
         const QString prefix = dir->filePath(QStringLiteral("page%1").arg(n));
         // 96 dots an inch makes the 768-point page 1024 pixels wide.
-        ASSERT_EQ(run(QStringLiteral("pdftoppm"), {"-f", QString::number(n + 1), "-l", QString::number(n + 1), "-r", "96",
-                                                   "-png", "-singlefile", pdf, prefix})
+        ASSERT_EQ(runProgram(QStringLiteral("pdftoppm"), {"-f", QString::number(n + 1), "-l", QString::number(n + 1), "-r",
+                                                          "96", "-png", "-singlefile", pdf, prefix})
                       .code,
                   0);
         const QImage page = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <set>
 
+#include "programs.h"
 #include "qap/qaplib.h"
 #include "qap/results.h"
 
@@ -17,18 +17,9 @@ namespace {
 
 const QString kLibrary = QStringLiteral(LECTURE_SOURCE_DIR "/data/qaplib");
 
-struct Result {
-    int code;
-    QString out, err;
-};
-
-Result experiment(const QStringList& args)
+RunResult experiment(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(QAP_EXPERIMENT), args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProgram(QStringLiteral(QAP_EXPERIMENT), args);
 }
 
 std::string readText(const QString& path)
@@ -57,7 +48,7 @@ TEST(QapExperiment, TwoTinyInstancesGiveACsvOfTheRightShape)
     QTemporaryDir dir;
     const QString csv = dir.filePath("r.csv");
     const QStringList base = {"--library", kLibrary, "--instances", "nug12,chr12a", "--a-values", "0.1,0.3"};
-    const Result r = experiment(base + QStringList{"--out", csv});
+    const RunResult r = experiment(base + QStringList{"--out", csv});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("qap-experiment: 4/4 runs, 100 % of the work")) << r.err.toStdString();  // progress
     EXPECT_TRUE(r.err.contains("24 rows written")) << r.err.toStdString();
@@ -86,7 +77,7 @@ TEST(QapExperiment, TwoTinyInstancesGiveACsvOfTheRightShape)
     EXPECT_EQ(counts, (std::set<int>{1, 2, 4, 8, 16, 32}));
 
     // The same seed gives the same file, with one thread or two; another seed another file.
-    const Result one = experiment(base + QStringList{"--out", dir.filePath("one.csv"), "--jobs", "1"});
+    const RunResult one = experiment(base + QStringList{"--out", dir.filePath("one.csv"), "--jobs", "1"});
     ASSERT_EQ(one.code, 0);
     EXPECT_EQ(withoutSeconds(readText(dir.filePath("one.csv"))), withoutSeconds(text));
     ASSERT_EQ(experiment(base + QStringList{"--out", dir.filePath("seed.csv"), "--seed", "9"}).code, 0);
@@ -112,7 +103,7 @@ TEST(QapExperiment, TwoTinyInstancesGiveACsvOfTheRightShape)
     }
 
     // The summary mode reads the file back.
-    const Result summary = experiment({"--summary", csv});
+    const RunResult summary = experiment({"--summary", csv});
     EXPECT_EQ(summary.code, 0);
     EXPECT_TRUE(summary.out.contains("mean deviation by a"));
 }
@@ -145,7 +136,7 @@ TEST(QapExperiment, BadArgumentsGiveOneLineAndStatusTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Result r = experiment(c.args);
+        const RunResult r = experiment(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.err.startsWith(c.says)) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();

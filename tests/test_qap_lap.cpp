@@ -5,7 +5,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "qap/kronecker.h"
 #include "qap/lap.h"
+#include "qap/sorted_submatrix.h"
 
 using namespace qap;
 using namespace qap::lap;
@@ -47,14 +49,14 @@ Matrix randomMatrix(std::mt19937& random, int n, int maxValue)
 
 TEST(QapLap, EveryBlockOfCIsTheOuterProductOfARowOfFAndARowOfD)
 {
-    const Matrix& F = exampleF();
-    const Matrix& D = exampleD();
+    const Matrix& F = example3::F();
+    const Matrix& D = example3::D();
     const Matrix C = costMatrix(F, D);
     ASSERT_EQ(C.size(), 9u);
     for (int i = 1; i <= 3; ++i)
         for (int k = 1; k <= 3; ++k) {
             const Matrix B = block(F, D, i, k);
-            EXPECT_EQ(B, outer(F[std::size_t(i - 1)], D[std::size_t(k - 1)])) << i << "," << k;
+            EXPECT_EQ(B, outerProduct(F[std::size_t(i - 1)], D[std::size_t(k - 1)])) << i << "," << k;
             for (std::size_t j = 0; j < 3; ++j)
                 for (std::size_t l = 0; l < 3; ++l)
                     EXPECT_EQ(C[std::size_t(i - 1) * 3 + j][std::size_t(k - 1) * 3 + l], B[j][l]);
@@ -77,7 +79,7 @@ TEST(QapLap, MinimaMaxminRanksAndSortedCopiesOfTheExample)
     EXPECT_EQ(columnMinima(A), (std::vector<long long>{7, 4, 6, 9, 8}));
     const Maxmin m = maxmin(A);
     EXPECT_EQ(m.value, 20);
-    EXPECT_EQ(m.cell, (Cell{2, 2}));
+    EXPECT_EQ(m.cell, (qap::lap::Cell{2, 2}));
 
     EXPECT_EQ(rankedLines(A), (std::vector<Line>{{Row, 2}, {Row, 5}, {Row, 1}, {Column, 4}, {Row, 3}, {Column, 5},
                                                  {Column, 1}, {Column, 3}, {Row, 4}, {Column, 2}}));
@@ -134,10 +136,10 @@ TEST(QapLap, GreedyOutAlwaysEndsWithACompleteAssignment)
         {{1, 2}, {3, 4}},
         {{9, 1, 1}, {1, 9, 1}, {1, 1, 9}},
         {{3, 3, 3}, {3, 3, 3}, {3, 3, 1}},
-        block(exampleF(), exampleD(), 3, 3),
-        block(exampleF(), exampleD(), 1, 2),
+        block(example3::F(), example3::D(), 3, 3),
+        block(example3::F(), example3::D(), 1, 2),
         exampleLap(),
-        outer({1, 2, 3, 4}, {4, 3, 2, 1}),
+        outerProduct({1, 2, 3, 4}, {4, 3, 2, 1}),
     };
     std::mt19937 random(17);
     for (int n = 2; n <= 7; ++n)

@@ -4,28 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "programs.h"
 #include "qap/qaplib.h"
 
 namespace {
 
 const QString kLibrary = QStringLiteral(LECTURE_SOURCE_DIR "/data/qaplib/");
 
-struct Result {
-    int code;
-    QString out, err;
-};
-
-Result solve(const QStringList& args)
+RunResult solve(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(QAP_SOLVE), args);
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return runProgram(QStringLiteral(QAP_SOLVE), args, 60000);
 }
 
 QString field(const QString& out, const QString& key)
@@ -36,7 +27,7 @@ QString field(const QString& out, const QString& key)
 
 TEST(QapSolve, SolvesALibraryInstanceAndReportsTheDeviation)
 {
-    const Result r = solve({kLibrary + "tai20a.dat", "--solution", kLibrary + "tai20a.sln", "--a", "0.3", "--iterations", "8", "--seed", "5"});
+    const RunResult r = solve({kLibrary + "tai20a.dat", "--solution", kLibrary + "tai20a.sln", "--a", "0.3", "--iterations", "8", "--seed", "5"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     const qap::Instance inst = qap::readInstance((kLibrary + "tai20a.dat").toStdString());
@@ -52,7 +43,7 @@ TEST(QapSolve, SolvesALibraryInstanceAndReportsTheDeviation)
     EXPECT_EQ(field(r.out, "a"), "0.3, iterations: 8, seed: 5");
     EXPECT_LT(field(r.out, "time").remove(" s").toDouble(), 1.0);
     // The same seed, the same answer; without --solution no deviation.
-    const Result again = solve({kLibrary + "tai20a.dat", "--a", "0.3", "--iterations", "8", "--seed", "5"});
+    const RunResult again = solve({kLibrary + "tai20a.dat", "--a", "0.3", "--iterations", "8", "--seed", "5"});
     EXPECT_EQ(field(again.out, "permutation"), field(r.out, "permutation"));
     EXPECT_TRUE(field(again.out, "deviation").isEmpty());
 }
@@ -116,13 +107,13 @@ TEST(QapSolve, BadInputGivesOneLineAndStatusTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Result r = solve(c.args);
+        const RunResult r = solve(c.args);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.startsWith(c.says)) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     }
-    const Result help = solve({"--help"});
+    const RunResult help = solve({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.startsWith("usage: qap-solve FILE.dat"));
 }

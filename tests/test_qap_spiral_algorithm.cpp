@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "qap/kronecker.h"
 #include "qap/qaplib.h"
 #include "qap/spiral_algorithm.h"
 
@@ -17,8 +18,9 @@ using qap::Permutation;
 
 namespace {
 
-const Matrix kF = {{0, 1, 2}, {1, 0, 3}, {2, 3, 0}};
-const Matrix kD = {{0, 6, 4}, {6, 0, 5}, {4, 5, 0}};
+// Slide 19's example, the lecture's instance of size 3.
+const Matrix& kF = qap::example3::F();
+const Matrix& kD = qap::example3::D();
 const Permutation kPp = {2, 1, 3};
 
 Matrix randomMatrix(std::mt19937_64& rng, int n, int top, bool zeroDiagonal)

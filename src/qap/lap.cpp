@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "qap/sorted_submatrix.h"
+
 namespace qap::lap {
 
 namespace {
@@ -56,42 +58,10 @@ bool hasCompleteAssignment(const std::vector<std::vector<bool>>& open, const std
 
 } // namespace
 
-Matrix outer(const std::vector<long long>& a, const std::vector<long long>& b)
-{
-    Matrix M(a.size(), std::vector<long long>(b.size()));
-    for (std::size_t r = 0; r < a.size(); ++r)
-        for (std::size_t c = 0; c < b.size(); ++c) M[r][c] = a[r] * b[c];
-    return M;
-}
-
-const Matrix& exampleF()
-{
-    static const Matrix F = {{0, 1, 2}, {1, 0, 3}, {2, 3, 0}};
-    return F;
-}
-
-const Matrix& exampleD()
-{
-    static const Matrix D = {{0, 6, 4}, {6, 0, 5}, {4, 5, 0}};
-    return D;
-}
-
 const Matrix& exampleLap()
 {
-    static const Matrix A = outer({3, 5, 2, 1, 4}, {7, 4, 6, 9, 8});
+    static const Matrix A = outerProduct({3, 5, 2, 1, 4}, {7, 4, 6, 9, 8});
     return A;
-}
-
-Matrix costMatrix(const Matrix& F, const Matrix& D)
-{
-    const std::size_t n = checkedSquare(F, "costMatrix");
-    if (checkedSquare(D, "costMatrix") != n) throw std::invalid_argument("costMatrix: F and D differ in size");
-    Matrix C(n * n, std::vector<long long>(n * n));
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < n; ++j)
-            for (std::size_t k = 0; k < n; ++k)
-                for (std::size_t l = 0; l < n; ++l) C[i * n + j][k * n + l] = F[i][j] * D[k][l];
-    return C;
 }
 
 Matrix block(const Matrix& F, const Matrix& D, int i, int k)
@@ -99,10 +69,7 @@ Matrix block(const Matrix& F, const Matrix& D, int i, int k)
     const std::size_t n = checkedSquare(F, "block");
     if (checkedSquare(D, "block") != n) throw std::invalid_argument("block: F and D differ in size");
     if (i < 1 || k < 1 || std::size_t(i) > n || std::size_t(k) > n) throw std::invalid_argument("block: no such block");
-    Matrix B(n, std::vector<long long>(n));
-    for (std::size_t j = 0; j < n; ++j)
-        for (std::size_t l = 0; l < n; ++l) B[j][l] = F[std::size_t(i - 1)][j] * D[std::size_t(k - 1)][l];
-    return B;
+    return outerProduct(F[std::size_t(i - 1)], D[std::size_t(k - 1)]);
 }
 
 std::vector<long long> rowMinima(const Matrix& A)

@@ -9,22 +9,16 @@ namespace qap::lap {
 
 // --- the blocks of C -----------------------------------------------------------------------------
 
-// The n² × n² cost matrix of the Kronecker form: c_ijkl = f_ij · d_kl stands in row (i − 1)·n + j
-// and column (k − 1)·n + l. Throws std::invalid_argument unless F and D are square of one size.
-Matrix costMatrix(const Matrix& F, const Matrix& D);
+// The n² × n² cost matrix C of the Kronecker form is qap::costMatrix, and the 3 × 3 instance the
+// lecture splits into blocks is qap::example3 (both in qap/kronecker.h).
 
-// Block (i, k) of C (both 1..n): the n × n matrix of f_ij · d_kl over j and l, a linear
-// assignment problem of its own. Throws std::invalid_argument for sizes that do not fit.
+// Block (i, k) of C (both 1..n): the n × n matrix of f_ij · d_kl over j and l, the outer product
+// of row i of F and row k of D (qap::outerProduct), a linear assignment problem of its own and
+// of rank one. Throws std::invalid_argument for sizes that do not fit.
 Matrix block(const Matrix& F, const Matrix& D, int i, int k);
 
-// The outer product a_r · b_c, a LAP matrix of rank one (every block of C is one).
-Matrix outer(const std::vector<long long>& a, const std::vector<long long>& b);
-
-// The lecture's examples: the 3 × 3 instance whose C is split into blocks (flows F, distances
-// D), and the 5 × 5 LAP on which greedy out is played, a_r · b_c with a = (3, 5, 2, 1, 4) and
+// The 5 × 5 LAP on which the lecture plays greedy out, a_r · b_c with a = (3, 5, 2, 1, 4) and
 // b = (7, 4, 6, 9, 8).
-const Matrix& exampleF();
-const Matrix& exampleD();
 const Matrix& exampleLap();
 
 // --- a LAP matrix --------------------------------------------------------------------------------

@@ -14,25 +14,17 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "eventually.h"
+
 namespace {
 
 using namespace std::chrono_literals;
-
-bool eventually(const std::function<bool()>& cond, std::chrono::milliseconds limit = 30s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (cond()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return cond();
-}
 
 class Console : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eventually([&] { return (dpy = XOpenDisplay(nullptr)) != nullptr; }, 20s);
+        dpy = openDisplay();
         ASSERT_NE(dpy, nullptr) << "no X display (run under xvfb-run)";
     }
     void TearDown() override

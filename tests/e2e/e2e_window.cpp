@@ -22,6 +22,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "eventually.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -35,22 +37,11 @@ bool near(Rgb a, Rgb b, int tol = 2)
     return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-bool eventually(const std::function<bool()>& cond, std::chrono::milliseconds limit = 60s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (cond()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return cond();
-}
-
 class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The virtual server may still be starting on a busy machine.
-        eventually([&] { return (dpy = XOpenDisplay(nullptr)) != nullptr; }, 20s);
+        dpy = openDisplay();
         ASSERT_NE(dpy, nullptr) << "no X display (run under xvfb-run)";
         // A stand-in for the desktop's icon window.
         const int screen = DefaultScreen(dpy);

@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "platform/screen.h"
+#include "render/render.h"
 
 using namespace platform;
 
@@ -51,6 +52,47 @@ void PumpWatcher::pump()
 {
     if (onPump_) onPump_();
     clock_.pump();
+}
+
+std::unique_ptr<PumpWatcher> LectureTest::atEveryWait(std::function<void()> look)
+{
+    // Every wait counts a frame before it first pumps the clock.
+    auto last = std::make_shared<long long>(-1);
+    return watch([this, last, look = std::move(look)] {
+        if (screen().frames() == *last) return;
+        *last = screen().frames();
+        look();
+    });
+}
+
+Picture::Picture(const Screen& screen, const Form& window, int width)
+    : image_(render::renderImage(screen, width, width * 3 / 4)), width_(width), left_(window.left()), top_(window.top())
+{
+}
+
+QPoint Picture::pixelOf(int x, int y) const
+{
+    // The screen is 15360 twips wide.
+    return {(left_ + x) * width_ / 15360, (top_ + y) * width_ / 15360};
+}
+
+QColor Picture::at(int x, int y) const
+{
+    return image_.pixelColor(pixelOf(x, y));
+}
+
+QColor Picture::at(double x, double y) const
+{
+    return image_.pixelColor(int((left_ + x) * width_ / 15360.0), int((top_ + y) * width_ / 15360.0));
+}
+
+int Picture::count(int left, int top, int width, int height, int every, const std::function<bool(const QColor&)>& is) const
+{
+    int n = 0;
+    for (int y = top; y < top + height; y += every)
+        for (int x = left; x < left + width; x += every)
+            if (is(at(x, y))) ++n;
+    return n;
 }
 
 void LectureTest::closeSlide(int n)
@@ -127,4 +169,81 @@ QString SlideTest::stateWithoutBar()
     QStringList lines = state().split(u'\n');
     lines.removeIf([](const QString& l) { return l.startsWith(u"lbl_progress_bar "); });
     return lines.join(u'\n');
+}
+
+const std::set<QString>& SlideTest::furniture()
+{
+    static const std::set<QString> names = {"lbl_progress_back", "lbl_progress_bar", "lbl_progress_front",
+                                            "txt_footer",        "Line1",            "Line2"};
+    return names;
+}
+
+std::set<QString> SlideTest::visibleOwn()
+{
+    std::set<QString> names;
+    for (const auto& c : form().controls())
+        if (c->visible() && !furniture().contains(c->name())) names.insert(c->displayName());
+    return names;
+}
+
+void SlideTest::stepThrough(int from, int to, int by, const std::function<void(int)>& check)
+{
+    for (int k = from; by > 0 ? k <= to : k >= to; k += by) {
+        by > 0 ? nextStep() : previousStep();
+        ASSERT_EQ(step(), k) << (by > 0 ? "forward" : "back");
+        check(k);
+        if (HasFatalFailure()) return;
+    }
+}
+
+void SlideTest::forwardThrough(int from, int to, const std::function<void(int)>& check)
+{
+    stepThrough(from, to, +1, check);
+}
+
+void SlideTest::backThrough(int from, int to, const std::function<void(int)>& check)
+{
+    stepThrough(from, to, -1, check);
+}
+
+std::vector<QString> SlideTest::statesUpTo(int last, const std::function<void(int)>& check)
+{
+    std::vector<QString> states;
+    for (int k = 0; k <= last; ++k) {
+        if (k > 0) nextStep();
+        if (check) check(k);
+        states.push_back(state());
+    }
+    return states;
+}
+
+std::vector<std::pair<QString, int>> SlideTest::typingOf(const std::function<QString()>& text)
+{
+    std::vector<std::pair<QString, int>> seen;
+    watchNextStep([&] {
+        QString t = text();
+        seen.emplace_back(std::move(t), bar());
+    });
+    return seen;
+}
+
+std::vector<std::pair<QString, int>> SlideTest::typedPoints(int from, int to)
+{
+    return typingOf([&] {
+        QString all;
+        for (int k = from; k <= to; ++k) {
+            EXPECT_EQ(c("dot", k).visible(), c("lbl_characteristics", k).visible()) << "dot " << k;
+            if (c("lbl_characteristics", k).visible()) all += c("lbl_characteristics", k).text();
+        }
+        return all;
+    });
+}
+
+qap::Matrix SlideTest::numbersOf(const QString& name, int n, const std::function<int(int, int)>& index)
+{
+    qap::Matrix m(static_cast<std::size_t>(n), std::vector<long long>(static_cast<std::size_t>(n)));
+    for (int r = 1; r <= n; ++r)
+        for (int col = 1; col <= n; ++col)
+            m[std::size_t(r - 1)][std::size_t(col - 1)] = c(name, index(r, col)).text().toLongLong();
+    return m;
 }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Readable QStrings in test failure messages.
@@ -18,6 +23,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 #include "platform/pacer.h"
 #include "platform/vk.h"
+#include "qap/qap.h"
 #include "shell/lecture.h"
 #include "slides/slide_form.h"
 
@@ -117,6 +123,31 @@ protected:
         const auto watcher = watch(look);
         nextStep();
     }
+    // Runs look once at every wait of the running animation, at the wait's first pump (a long
+    // wait pumps the clock more than once), while the returned watcher lives.
+    std::unique_ptr<PumpWatcher> atEveryWait(std::function<void()> look);
+};
+
+// The screen rendered `width` pixels wide and three quarters of that high, read at points given
+// in twips of one window.
+class Picture {
+public:
+    Picture(const platform::Screen& screen, const platform::Form& window, int width);
+    const QImage& image() const { return image_; }
+    // The pixel under the point (x, y) of the window, and where it stands in the image.
+    QColor at(int x, int y) const;
+    QColor at(double x, double y) const;
+    QPoint pixelOf(int x, int y) const;
+    // How many of the points every `every` twips over a rectangle of the window (from left, top
+    // up to but not including left + width, top + height) have a pixel that `is` accepts.
+    int count(int left, int top, int width, int height, int every, const std::function<bool(const QColor&)>& is) const;
+    // Ink: black text and lines, as count() looks for them.
+    static bool dark(const QColor& p) { return p.lightness() < 60; }
+
+private:
+    QImage image_;
+    int width_;
+    int left_, top_;
 };
 
 // One slide under test: its controls by name, its counter and bar, what it shows.
@@ -139,7 +170,63 @@ protected:
     QString state();
     QString stateWithoutBar();
 
+    // The furniture every slide has: the progress indicator, the footer and the two lines above it.
+    static const std::set<QString>& furniture();
+    // The names of the visible controls other than the furniture.
+    std::set<QString> visibleOwn();
+
+    // Steps forward once for each of the steps from ... to, checking that each lands on its number,
+    // then runs check(k); backThrough steps back the same way, from down to to. A wrong step, or a
+    // fatal failure in check, ends the walk as a fatal failure: call them inside
+    // ASSERT_NO_FATAL_FAILURE.
+    void forwardThrough(int from, int to, const std::function<void(int)>& check);
+    void backThrough(int from, int to, const std::function<void(int)>& check);
+    // The same, checking that each step leaves the bar widths[k] wide. widths: a table indexed by
+    // the step (an array, a vector, a map) or a function of it.
+    template <class Widths>
+    void walkForward(int from, int to, const Widths& widths)
+    {
+        forwardThrough(from, to, [&](int k) { EXPECT_EQ(bar(), widthAt(widths, k)) << "forward to " << k; });
+    }
+    template <class Widths>
+    void walkBack(int from, int to, const Widths& widths)
+    {
+        backThrough(from, to, [&](int k) { EXPECT_EQ(bar(), widthAt(widths, k)) << "back to " << k; });
+    }
+    // From step 0, where the slide stands, steps forward to `last` and returns state() at each
+    // step, indexed by the step; check(k) runs at each of them too.
+    std::vector<QString> statesUpTo(int last, const std::function<void(int)>& check = {});
+
+    // Runs one step forward and records, at every pump of its animation, what text() reads and
+    // the bar's width.
+    std::vector<std::pair<QString, int>> typingOf(const std::function<QString()>& text);
+    // The same for bulleted points: the captions of the visible labels lbl_characteristics(from
+    // ... to) joined, each one's dot visible exactly when its text is.
+    std::vector<std::pair<QString, int>> typedPoints(int from, int to);
+
+    // The numbers an n x n grid of cells shows, row by row: row r, column c (both from 1) is the
+    // caption of control name(index(r, c)).
+    qap::Matrix numbersOf(const QString& name, int n, const std::function<int(int, int)>& index);
+
+    // The screen rendered `width` pixels wide, read in twips of this slide.
+    Picture picture(int width) { return Picture(screen(), form(), width); }
+
 private:
+    template <class Widths>
+    static int widthAt(const Widths& widths, int k)
+    {
+        if constexpr (std::is_invocable_v<const Widths&, int>)
+            return int(widths(k));
+        else if constexpr (requires { typename Widths::key_type; })
+            return int(widths.at(k));
+        else if constexpr (requires { widths.at(std::size_t(0)); })
+            return int(widths.at(std::size_t(k)));
+        else
+            return int(widths[std::size_t(k)]);
+    }
+    // One step in direction `by` (+1 forward, -1 back) for each of the steps from ... to.
+    void stepThrough(int from, int to, int by, const std::function<void(int)>& check);
+
     int number_;
 };
 
