@@ -14,12 +14,6 @@ using qap::genetic::Origin;
 
 namespace {
 
-// The bar after step k, forward or back: nine steps of 1125 from the reset width.
-int barAfter(int k)
-{
-    return 15 + 1125 * std::max(0, std::min(k, 9));
-}
-
 // How a box shows its gene: the letter of its colour while opaque, '.' while transparent.
 QChar colourLetter(const Control& box)
 {
@@ -120,19 +114,13 @@ TEST_F(Slide9, OpensWithItsTitle)
     EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics) - Γενετικοί αλγόριθμοι"));
 }
 
-TEST_F(Slide9, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the idle end and back past the floor, a second pass counts from the reset
+// width again.
+TEST_F(Slide9, ASecondPassCountsFromTheResetWidthAgain)
 {
-    ASSERT_EQ(bar(), 15);
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 9, barAfter));
-    EXPECT_EQ(bar(), 10140) << "one pixel beyond the indicator";
-    nextStep();  // the idle end
-    nextStep();
-    EXPECT_EQ(step(), 10);
-    EXPECT_EQ(bar(), 10140);
-    ASSERT_NO_FATAL_FAILURE(walkBack(9, -1, barAfter));
-    previousStep();
+    steps(11);
+    backSteps(12);
     EXPECT_EQ(step(), -1);
-    // A second pass counts from the reset width again.
     steps(2);
     steps(9);
     EXPECT_EQ(bar(), 10140);

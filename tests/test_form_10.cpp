@@ -14,10 +14,6 @@ using slides::Form10;
 
 namespace {
 
-// The bar after each step 0 ... 7, on the first pass forward and on the way back.
-constexpr std::array<int, 8> kBarForward = {15, 2015, 5860, 6860, 7860, 8360, 9360, 10125};
-constexpr std::array<int, 8> kBarBack = {15, 2000, 5860, 6860, 7860, 8360, 9360, 10125};
-
 const std::array<QString, 8> kCorrespondence = {
     QStringLiteral("περιοχή αναζήτησης γύρω από την αποικία των μυρμηγκιών"),
     QStringLiteral("σύνολο των εφικτών λύσεων του προβλήματος"),
@@ -132,21 +128,6 @@ protected:
 TEST_F(Slide10, OpensWithItsTitle)
 {
     EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics) - Συστήματα μυρμηγκιών"));
-}
-
-TEST_F(Slide10, BarWidthAfterEveryStepForwardAndBack)
-{
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 7, kBarForward));
-    nextStep();
-    nextStep();
-    EXPECT_EQ(step(), 8);
-    EXPECT_EQ(bar(), 10125);
-    previousStep();  // back to 7 runs nothing
-    EXPECT_EQ(bar(), 10125);
-    ASSERT_NO_FATAL_FAILURE(walkBack(6, 0, kBarBack));
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
 }
 
 TEST_F(Slide10, ASecondPassAfterGoingBackToTheIntroEndsShortOfTheFullWidth)

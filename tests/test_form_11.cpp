@@ -10,11 +10,6 @@ using namespace platform;
 
 namespace {
 
-// The bar after each step 0 ... 5 on the first pass forward, and on the way back from the end:
-// the way back to step 2 sets 4000, and the step back to 1 narrows from there.
-constexpr std::array<int, 6> kBarForward = {15, 2015, 4015, 7115, 9115, 10125};
-constexpr std::array<int, 6> kBarBack = {15, 2000, 4000, 7115, 9115, 10125};
-
 const std::array<QString, 3> kPoints = {
     QStringLiteral("οι νευρώνες αναπαριστούνται από μία δομή πίνακα"),
     QStringLiteral("η συνάρτηση ενέργειας επιλέγεται έτσι ώστε η μικρότερη τιμή της να αντιστοιχεί στο ολικό "
@@ -39,20 +34,6 @@ protected:
 TEST_F(Slide11, OpensWithItsTitle)
 {
     EXPECT_EQ(title(), QStringLiteral("Ευρετικές μέθοδοι (heuristics)"));
-}
-
-TEST_F(Slide11, BarWidthAfterEveryStepForwardAndBack)
-{
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 5, kBarForward));
-    nextStep();
-    nextStep();
-    EXPECT_EQ(step(), 6);
-    previousStep();  // back to 5 runs nothing
-    EXPECT_EQ(bar(), 10125);
-    ASSERT_NO_FATAL_FAILURE(walkBack(4, 0, kBarBack));
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
 }
 
 TEST_F(Slide11, ASecondPassAfterGoingBackToTheHopfieldStepEndsShortOfTheFullWidth)

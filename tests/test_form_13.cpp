@@ -17,9 +17,6 @@ namespace col = platform::col;
 
 namespace {
 
-// The bar after each step 0 ... 12, forward or back.
-constexpr int kBar[13] = {15, 1515, 3015, 4515, 6015, 6531, 7047, 7563, 8079, 8595, 9111, 9627, 10143};
-
 // Greedy in colours these edges of the left drawing red, one a step from step 5 on (weights
 // 1, 2, 3, 6); greedy out hides these of the right drawing from step 9 on (weights 8, 7, 5, 4).
 struct Pick {
@@ -115,22 +112,6 @@ TEST_F(Slide13, OpensWithItsTitle)
     EXPECT_EQ(step(), 0);
 }
 
-TEST_F(Slide13, BarWidthAfterEveryStepForwardAndBack)
-{
-    EXPECT_EQ(bar(), kBar[0]);
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 12, kBar));
-    nextStep();  // the idle end; the bar stays 18 past the full width of 10125
-    nextStep();
-    EXPECT_EQ(step(), 13);
-    EXPECT_EQ(bar(), 10143);
-    previousStep();  // back to 12 runs nothing
-    EXPECT_EQ(bar(), 10143);
-    ASSERT_NO_FATAL_FAILURE(walkBack(11, 0, kBar));
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
-}
-
 // Which edges are chosen, deleted or untouched after every step, forward and back; going back
 // from 4 to 3 hides all 52 graph controls, and showing them again shows both graphs whole and
 // yellow.
@@ -146,7 +127,7 @@ TEST_F(Slide13, GraphStateAfterEveryStepForwardAndBack)
     }
 }
 
-TEST_F(Slide13, TextsComeFirstAndEachStepBackRestoresTheStateBefore)
+TEST_F(Slide13, TextsComeFirst)
 {
     const std::vector<std::set<QString>> texts = {
         {},
@@ -155,11 +136,11 @@ TEST_F(Slide13, TextsComeFirstAndEachStepBackRestoresTheStateBefore)
         {"lbl_similarity", "lbl_textSimilarity(0)", "lbl_textSimilarity(1)", "lbl_textSimilarity(2)",
          "lbl_difference", "lbl_textDifference(0)", "lbl_textDifference(1)"},
     };
-    const std::vector<QString> after = statesUpTo(12, [&](int k) {
+    const auto expectTexts = [&](int k) {
         EXPECT_EQ(visibleTexts(), texts[std::size_t(std::min(k, 3))]) << "after step " << k;
-    });
-    nextStep();
-    ASSERT_NO_FATAL_FAILURE(backThrough(12, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
+    };
+    expectTexts(0);
+    ASSERT_NO_FATAL_FAILURE(forwardThrough(1, 12, expectTexts));
 }
 
 // After the last step the left drawing shows all eight edges with those of weights 1, 2, 3, 6

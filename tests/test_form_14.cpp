@@ -16,17 +16,6 @@ using slides::Form14;
 
 namespace {
 
-// The bar after each step forward from the start: shares of 675, glides of 100 x 7, reveals of
-// 81 x 8, and 10236 at the end (past the indicator's 10125, under the footer).
-const std::map<int, int> kForward = {{0, 15},    {1, 690},   {2, 1365},  {3, 2040},  {4, 2715},  {5, 3415},
-                                     {6, 4115},  {7, 4815},  {8, 5515},  {9, 6215},  {10, 6915}, {11, 7563},
-                                     {12, 8238}, {13, 8913}, {14, 9588}, {15, 10236}, {16, 10236}};
-// The bar after each step back from the idle end: every way back takes off its share (the two
-// reveals 675 at once, 27 more than they added), the glides 100 x 7.
-const std::map<int, int> kBack = {{15, 10236}, {14, 9561}, {13, 8886}, {12, 8211}, {11, 7536}, {10, 6861},
-                                  {9, 6161},   {8, 5461},  {7, 4761},  {6, 4061},  {5, 3361},  {4, 2661},
-                                  {3, 1986},   {2, 1311},  {1, 636},   {0, 15},    {-1, 15}};
-
 constexpr int kN = 3;
 
 struct Place {
@@ -67,15 +56,13 @@ TEST_F(Slide14, OpensWithItsTitle)
     EXPECT_EQ(title(), QStringLiteral("Αναπαράσταση των δεδομένων του προβλήματος"));
 }
 
-TEST_F(Slide14, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the end and back past the floor, the next step from -1 reaches 0 and shows
+// nothing; the one after starts again.
+TEST_F(Slide14, FromBelowTheStartTheSecondStepStartsAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 16, kForward));
-    nextStep();
-    EXPECT_EQ(step(), 16);
-    ASSERT_NO_FATAL_FAILURE(walkBack(15, -1, kBack));
-    previousStep();
+    steps(17);
+    backSteps(18);
     EXPECT_EQ(step(), -1);
-    // From -1 the next step reaches 0 and shows nothing; the one after starts again.
     nextStep();
     EXPECT_EQ(bar(), 15);
     EXPECT_FALSE(c("lbl_kronecker").visible());

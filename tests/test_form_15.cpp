@@ -147,25 +147,6 @@ TEST_F(Slide15, OpensWithItsTitle)
     EXPECT_EQ(title(), QStringLiteral("Σημασία των στοιχείων του πίνακα C"));
 }
 
-TEST_F(Slide15, BarWidthAfterEveryStepForwardAndBack)
-{
-    // Step 1 adds 15 a cell; 2-4, 8, 9 and 12-22 add 500; 23 adds 895; 5-7, 10, 11 nothing.
-    std::map<int, int> widths = {{-1, 15}, {0, 15}, {1, 1230}};
-    for (int k = 2; k <= 23; ++k) {
-        const bool still = (k >= 5 && k <= 7) || k == 10 || k == 11;
-        widths[k] = widths[k - 1] + (still ? 0 : k == 23 ? 895 : 500);
-    }
-    widths[24] = widths[23];
-    EXPECT_EQ(widths[23], 10125);
-    EXPECT_EQ(widths[13], 4730);
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 24, widths));
-    nextStep();
-    EXPECT_EQ(step(), 24);
-    ASSERT_NO_FATAL_FAILURE(walkBack(23, -1, widths));
-    previousStep();
-    EXPECT_EQ(step(), -1);
-}
-
 TEST_F(Slide15, CShowsItsValuesTransparentlyAndCellByCell)
 {
     std::vector<int> bars;

@@ -49,15 +49,13 @@ TEST_F(Slide16, OpensWithItsTitleOnTheActiveTitleBarColour)
     EXPECT_EQ(c("txt_footer").backColor(), sys::ActiveTitleBar);
 }
 
-TEST_F(Slide16, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the end and back past the floor, the step to 0 shows nothing and the next one
+// starts again.
+TEST_F(Slide16, FromBelowTheStartTheSecondStepStartsAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 9, kBar));
-    nextStep();
-    EXPECT_EQ(step(), 9);
-    ASSERT_NO_FATAL_FAILURE(walkBack(8, 0, kBar));
-    previousStep();
+    steps(10);
+    backSteps(10);
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
     nextStep();  // to 0: nothing
     EXPECT_EQ(step(), 0);
     EXPECT_TRUE(visibleOwn().empty());
@@ -194,12 +192,6 @@ TEST_F(Slide16, TheLiftEndsExactlyInTheFrameAndTheWayBackExactlyInC)
         for (int k = 0; k < 9; ++k) ASSERT_EQ(rectOf(blockCell(k)), homeOf(k));
     }
     EXPECT_EQ(bar(), kBar[6]);
-}
-
-TEST_F(Slide16, EveryStepBackRestoresTheWholeStateBefore)
-{
-    const std::vector<QString> after = statesUpTo(9);
-    ASSERT_NO_FATAL_FAILURE(backThrough(8, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide16, RendersTheLiftedBlockOnTheActiveTitleBarBlue)

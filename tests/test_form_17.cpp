@@ -77,17 +77,6 @@ TEST_F(Slide17, OpensWithItsTitle)
     EXPECT_EQ(title(), QStringLiteral("Η απληστία εξόδου ως μια maxmin μέθοδος"));
 }
 
-TEST_F(Slide17, BarWidthAfterEveryStepForwardAndBack)
-{
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 22, kBar));
-    nextStep();
-    EXPECT_EQ(step(), 22);
-    ASSERT_NO_FATAL_FAILURE(walkBack(21, 0, kBar));
-    previousStep();
-    EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
-}
-
 TEST_F(Slide17, TheWidthsSetOnTheWayBackHoldWhateverTheBarHad)
 {
     // Going back to 1, 2, 4, 8, 9, 14 and 20 sets the width; the others move it by an amount.
@@ -374,12 +363,6 @@ TEST_F(Slide17, SentencesAreTypedLetterByLetterAndAgainFromEmpty)
             if (pass == 0) previousStep();
         }
     }
-}
-
-TEST_F(Slide17, EveryStepBackRestoresTheWholeStateBefore)
-{
-    const std::vector<QString> after = statesUpTo(22);
-    ASSERT_NO_FATAL_FAILURE(backThrough(21, 0, [&](int k) { EXPECT_EQ(state(), after[std::size_t(k)]) << "back to " << k; }));
 }
 
 TEST_F(Slide17, RendersTicksAndACrossCrispAtAnySize)

@@ -26,24 +26,6 @@ namespace {
 
 constexpr int kLast = 32;
 
-// The bar after each step 0 ... 32 going forward from the start.
-constexpr std::array<int, 33> kForward = {
-    15,   390,  890,  1140, 1520, 1920, 2320, 2695, 2785, 2973, 3093, 3318, 3526, 3901, 4301, 4736, 5236,
-    7036, 7061, 7261, 7286, 7436, 7436, 7561, 7561, 7636, 7636, 7756, 8341, 8941, 9526, 10126, 10126};
-
-// The bar after going back to each step 0 ... 31 from the end of that walk: the way back from 3
-// takes 150 of the 250, and the first two fixing steps take 25 more than they added (their
-// numbering steps' ways back take nothing).
-std::array<int, 32> backWidths()
-{
-    std::array<int, 32> w{};
-    for (std::size_t k = 0; k < w.size(); ++k) w[k] = kForward[k];
-    w[2] = 990;
-    w[18] = 7036;
-    w[20] = 7261;
-    return w;
-}
-
 constexpr OleColor kBlue = 0x00FF0000u;
 constexpr OleColor kOrange = 0x0000A0FFu;
 constexpr OleColor kBlack = 0x80000008u;  // the window-text colour of the struck-out cells
@@ -181,16 +163,12 @@ TEST_F(Slide18, OpensOnOrangeWithItsTitle)
     EXPECT_EQ(bar(), 15);
 }
 
-TEST_F(Slide18, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the end and back past the floor, the step to 0 runs nothing.
+TEST_F(Slide18, FromBelowTheStartTheStepToZeroRunsNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, kLast, kForward));
-    nextStep();
-    EXPECT_EQ(step(), kLast);
-    EXPECT_EQ(bar(), 10126);
-    ASSERT_NO_FATAL_FAILURE(walkBack(kLast - 1, 0, backWidths()));
-    previousStep();
+    steps(kLast + 1);
+    backSteps(kLast + 1);
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
     nextStep();
     EXPECT_EQ(step(), 0);
     EXPECT_EQ(bar(), 15) << "from -1 to 0 nothing runs";

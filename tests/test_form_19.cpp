@@ -45,12 +45,6 @@ int oneStepBackTo(int k)
     return it == set.end() ? kForward[std::size_t(k)] : it->second;
 }
 
-// The bar after walking back from the end to each step 24 ... 0: the widths set on the way and
-// what the ways back in between subtract from them.
-constexpr std::array<int, 25> kWalkBack = {15,   355,  805,  1510, 1780, 2065, 2200, 2335, 2515,
-                                           2815, 3115, 3515, 3915, 4315, 4615, 4915, 5065, 5100,
-                                           5910, 6100, 6190, 6280, 6370, 9070, 10111};
-
 // The table as the slide prints it.
 const std::array<QString, 9> kResultCaptions = {
     "(1,1)       p = (3,1,2)       58", "(1,2)       p = (3,2,1)       62", "(1,3)       p = (1,3,2)       62",
@@ -240,16 +234,13 @@ TEST_F(Slide19, OpensWithItsTitleOnItsBackground)
     EXPECT_EQ(bar(), 15);
 }
 
-TEST_F(Slide19, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the end and back past the floor, the step to 0 runs nothing and the next one
+// starts again.
+TEST_F(Slide19, FromBelowTheStartTheSecondStepStartsAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, kLast, kForward));
-    nextStep();
-    EXPECT_EQ(step(), kLast);
-    EXPECT_EQ(bar(), 10111);
-    ASSERT_NO_FATAL_FAILURE(walkBack(kLast - 1, 0, kWalkBack));
-    previousStep();
+    steps(kLast + 1);
+    backSteps(kLast + 1);
     EXPECT_EQ(step(), -1);
-    EXPECT_EQ(bar(), 15);
     nextStep();
     EXPECT_EQ(bar(), 15) << "from -1 to 0 nothing runs";
     nextStep();

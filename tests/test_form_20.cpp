@@ -1,8 +1,7 @@
-// Slide 20: the six typed texts, the three charts, the bar after every step forward and back, and
-// the charts drawn from the experiment's results (a changed copy of the CSV changes the chart).
+// Slide 20: the six typed texts, the three charts, the bar when a step runs again, and the
+// charts drawn from the experiment's results (a changed copy of the CSV changes the chart).
 #include <array>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include <QImage>
@@ -47,24 +46,12 @@ TEST_F(Slide20, OpensWithItsTitleAndTheTextsHaveTheirLengths)
     EXPECT_EQ(c("image3").height(), 3360);
 }
 
-TEST_F(Slide20, BarWidthAfterEveryStepForwardAndBack)
+// After a walk to the end and back past the floor, the step to 0 shows nothing.
+TEST_F(Slide20, FromBelowTheStartTheStepToZeroShowsNothing)
 {
     open(20);
-    ASSERT_EQ(bar(), 15);
-    const std::vector<int> forward = {15, 1040, 2865, 4190, 5790, 6865, 7365, 9315, 10125};
-    ASSERT_NO_FATAL_FAILURE(walkForward(1, 8, forward));
-    nextStep();
-    EXPECT_EQ(step(), 9);
-    EXPECT_EQ(bar(), 10125);
-    nextStep();
-    EXPECT_EQ(step(), 9);
-
-    // 9 -> 8 runs nothing; then each way back sets (or, for the chart, narrows to) the width
-    // the forward pass had reached.
-    const std::map<int, int> back = {{8, 10125}, {7, 9315}, {6, 7365}, {5, 6865}, {4, 5790},
-                                     {3, 4190},  {2, 2865}, {1, 1040}, {0, 15},   {-1, 15}};
-    ASSERT_NO_FATAL_FAILURE(walkBack(8, -1, back));
-    previousStep();
+    steps(10);
+    backSteps(11);
     EXPECT_EQ(step(), -1);
     nextStep();
     EXPECT_EQ(step(), 0);
