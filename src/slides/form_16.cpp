@@ -2,18 +2,13 @@
 
 #include <array>
 
+#include "qap/kronecker.h"
+
 namespace slides {
 
 using namespace platform;
 
 namespace {
-
-// C of the instance of size 3, display row by display row.
-constexpr int kC[9][9] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0},     {0, 6, 4, 6, 0, 5, 4, 5, 0},     {0, 12, 8, 12, 0, 10, 8, 10, 0},
-    {0, 6, 4, 6, 0, 5, 4, 5, 0},     {0, 0, 0, 0, 0, 0, 0, 0, 0},     {0, 18, 12, 18, 0, 15, 12, 15, 0},
-    {0, 12, 8, 12, 0, 10, 8, 10, 0}, {0, 18, 12, 18, 0, 15, 12, 15, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0},
-};
 
 // The grid of C: the frame and the block dividers, lines(8 ... 15).
 struct GridLine {
@@ -99,11 +94,13 @@ void Form16::buildControls(Layout& L) const
     for (int m = 9; m < 18; ++m)
         text(L.label({"lbl_Cindex", m}, 960 + 480 * (m - 9), 30, 495, 495, QString::number(m - 8)), kIndex);
 
-    // The 81 cells in element order, block by block.
+    // The 81 cells of C, the cost matrix of the instance of size 3, in element order, block by block.
+    const qap::Matrix C = qap::costMatrix(qap::example3::F(), qap::example3::D());
     for (int e = 0; e < 81; ++e) {
         const int block = e / 9, inBlock = e % 9;
         const int r = 3 * (block / 3) + inBlock / 3 + 1, c = 3 * (block % 3) + inBlock % 3 + 1;
-        text(L.label({"lbl_C", e}, cellLeft(c), cellTop(r), 495, 495, QString::number(kC[r - 1][c - 1])), kCell)
+        const long long value = C[std::size_t(r - 1)][std::size_t(c - 1)];
+        text(L.label({"lbl_C", e}, cellLeft(c), cellTop(r), 495, 495, QString::number(value)), kCell)
             .setBorderStyle(border::Solid);
     }
     for (const GridLine& g : kGrid) L.line({"lines", g.index}, g.x1, g.y1, g.x2, g.y2).setBorderWidth(5);
