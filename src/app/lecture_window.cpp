@@ -1,5 +1,7 @@
 #include "app/lecture_window.h"
 
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,15 +26,51 @@ LectureWindow::LectureWindow(shell::Lecture& lecture) : lecture_(lecture)
 
 void LectureWindow::paintIfChanged()
 {
-    if (lecture_.screen().revision() != paintedRevision_ && isVisible()) repaint();
+    if (lecture_.screen().revision() != paintedRevision_ && isVisible()) {
+        paintedRevision_ = lecture_.screen().revision();
+        const QRegion changed = layers_.update(lecture_.screen(), deviceSize());
+        if (!changed.isEmpty()) repaint(toLogical(changed));
+    }
     if (paintFollower_) paintFollower_();
 }
 
-void LectureWindow::paintEvent(QPaintEvent*)
+void LectureWindow::paintEvent(QPaintEvent* e)
 {
-    QPainter p(this);
+    // Up to date first (the first paint, a new size, a change not yet seen); what changed beyond
+    // this event's region gets a paint of its own.
     paintedRevision_ = lecture_.screen().revision();
-    render::paintScreen(p, QRectF(rect()), lecture_.screen());
+    const QRegion changed = toLogical(layers_.update(lecture_.screen(), deviceSize()));
+    QPainter p(this);
+    const double dpr = devicePixelRatioF();
+    p.scale(1 / dpr, 1 / dpr);  // the layers are in device pixels
+    layers_.compose(p, toDevice(e->region()));
+    p.end();
+    const QRegion rest = changed - e->region();
+    if (!rest.isEmpty()) update(rest);
+}
+
+QSize LectureWindow::deviceSize() const
+{
+    const double dpr = devicePixelRatioF();
+    return QSize(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
+}
+
+QRegion LectureWindow::toDevice(const QRegion& r) const
+{
+    const double dpr = devicePixelRatioF();
+    if (dpr == 1) return r;
+    QRegion out;
+    for (const QRect& rect : r) out += QRectF(rect.x() * dpr, rect.y() * dpr, rect.width() * dpr, rect.height() * dpr).toAlignedRect();
+    return out;
+}
+
+QRegion LectureWindow::toLogical(const QRegion& r) const
+{
+    const double dpr = devicePixelRatioF();
+    if (dpr == 1) return r;
+    QRegion out;
+    for (const QRect& rect : r) out += QRectF(rect.x() / dpr, rect.y() / dpr, rect.width() / dpr, rect.height() / dpr).toAlignedRect();
+    return out;
 }
 
 void LectureWindow::deliver(const InputEvent& e)

@@ -4,12 +4,14 @@
 
 #include <QWidget>
 
+#include "render/layers.h"
 #include "shell/lecture.h"
 
 namespace app {
 
 // The one full-screen window: paints the screen model, turns Qt input into the lecture's input
-// (virtual-key codes, twip points) and closes through the lecture's shutdown.
+// (virtual-key codes, twip points) and closes through the lecture's shutdown. It paints through
+// layers (one image per lecture window, composed), and repaints only the pixels that changed.
 class LectureWindow final : public QWidget {
 public:
     explicit LectureWindow(shell::Lecture& lecture);
@@ -30,7 +32,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QSize deviceSize() const;
+    QRegion toDevice(const QRegion& r) const;
+    QRegion toLogical(const QRegion& r) const;
+
     shell::Lecture& lecture_;
+    render::Layers layers_;
     std::uint64_t paintedRevision_ = ~std::uint64_t(0);
     std::function<void()> inputObserver_;
     std::function<void()> paintFollower_;
