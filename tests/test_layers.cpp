@@ -50,6 +50,11 @@ public:
         layers.compose(p, changed);
         return changed;
     }
+    // What the window does when it has nothing else to do: thumbnails to their design size.
+    void idle()
+    {
+        while (layers.prepareAhead()) {}
+    }
     const QImage& image() const { return frame_; }
 
     render::Layers layers;
@@ -88,6 +93,7 @@ TEST_F(LayeredPainting, EveryStepOfEverySlideLooksAsAPlainRepaintAtTwoSizes)
         Window w(screen(), size);
         const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
         expectSamePixels(w, at + " start");
+        if (size.width() > 1024) w.idle();  // at one size the thumbnails grow as they open
         long long pumps = 0;
         std::string doing;
         const auto watcher = watch([&] {
@@ -126,25 +132,27 @@ TEST_F(LayeredPainting, AZoomFramePaintsNoWindowImage)
 {
     Window w(screen(), QSize(1920, 1080));
     w.frame();
+    w.idle();  // the thumbnails brought to their design size, as the window does after start-up
     std::map<const Form*, std::uint64_t> seen;
-    const auto contentChanged = [&] {
-        bool changed = false;
+    const auto contentChanges = [&] {
+        int changed = 0;
         for (const Form* f : screen().windows()) {
-            changed |= seen[f] != f->contentRevision();
+            changed += seen[f] != f->contentRevision();
             seen[f] = f->contentRevision();
         }
         return changed;
     };
-    contentChanged();
+    contentChanges();
     int geometryOnly = 0;
     const auto watcher = watch([&] {
-        const bool changed = contentChanged();
+        const int changed = contentChanges();
         const render::Layers::Counts before = w.layers.counts();
         const QRegion repainted = w.frame();
+        const long long renders = w.layers.counts().fullRenders + w.layers.counts().partialRenders -
+                                  before.fullRenders - before.partialRenders;
+        EXPECT_LE(renders, changed) << "only windows whose content changed are painted";
         if (changed) return;
         ++geometryOnly;
-        EXPECT_EQ(w.layers.counts().fullRenders, before.fullRenders);
-        EXPECT_EQ(w.layers.counts().partialRenders, before.partialRenders);
         EXPECT_FALSE(repainted.isEmpty()) << "the zooming window moved";
     });
     open(3);       // a zoom in from the thumbnail
@@ -170,14 +178,18 @@ TEST_F(LayeredPainting, ATypedLetterRepaintsOnlyTheLabelAndTheBar)
         const QRegion repainted = w.frame();
         const render::Layers::Counts after = w.layers.counts();
         EXPECT_EQ(after.fullRenders, before.fullRenders) << "no window is painted whole";
-        // The label being typed: the last visible one of the four.
-        long long bound = areaOf(QRegion(render::paintedBounds(scale, s, s.ctl("lbl_progress_bar"))));
+        // The bar and the label being typed (the last visible one of the four) with its bullet,
+        // each with the slack of the 32-pixel tiles the repaint is rounded to.
+        QRegion reach;
+        const auto add = [&](const Control& c) { reach += render::paintedBounds(scale, s, c).adjusted(-32, -32, 32, 32); };
+        add(s.ctl("lbl_progress_bar"));
         for (int k = 3; k >= 0; --k)
             if (s.ctl("lbl_characteristics", k).visible()) {
-                bound += areaOf(QRegion(render::paintedBounds(scale, s, s.ctl("lbl_characteristics", k))));
-                bound += areaOf(QRegion(render::paintedBounds(scale, s, s.ctl("dot", k))));
+                add(s.ctl("lbl_characteristics", k));
+                add(s.ctl("dot", k));
                 break;
             }
+        const long long bound = areaOf(reach);
         EXPECT_LE(after.pixelsRendered - before.pixelsRendered, bound);
         EXPECT_LE(areaOf(repainted), bound);
         EXPECT_LT(bound * 10, slideArea) << "a small part of the slide";

@@ -1,12 +1,14 @@
 #include "app/lecture_window.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/key_map.h"
 #include "render/render.h"
@@ -47,6 +49,19 @@ void LectureWindow::paintEvent(QPaintEvent* e)
     p.end();
     const QRegion rest = changed - e->region();
     if (!rest.isEmpty()) update(rest);
+    if (firstFrameObserver_) std::exchange(firstFrameObserver_, {})();
+    prepareWhenIdle();
+}
+
+void LectureWindow::prepareWhenIdle()
+{
+    if (idleWorkQueued_) return;
+    idleWorkQueued_ = true;
+    QTimer::singleShot(lecture_.screen().busy() ? 100 : 0, this, [this] {
+        idleWorkQueued_ = false;
+        if (lecture_.screen().closed()) return;
+        if (lecture_.screen().busy() || layers_.prepareAhead()) prepareWhenIdle();
+    });
 }
 
 QSize LectureWindow::deviceSize() const

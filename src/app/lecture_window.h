@@ -24,6 +24,8 @@ public:
     void setInputObserver(std::function<void()> f) { inputObserver_ = std::move(f); }
     // Run whenever this window checks for a frame to paint (a second view of the same model).
     void setPaintFollower(std::function<void()> f) { paintFollower_ = std::move(f); }
+    // Run once, after the first frame is painted.
+    void setFirstFrameObserver(std::function<void()> f) { firstFrameObserver_ = std::move(f); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -33,6 +35,9 @@ protected:
 
 private:
     QSize deviceSize() const;
+    // Brings the thumbnails' images to their design size, one per pass of the event loop while
+    // no command runs, so that a zoom has nothing to paint.
+    void prepareWhenIdle();
     QRegion toDevice(const QRegion& r) const;
     QRegion toLogical(const QRegion& r) const;
 
@@ -41,6 +46,8 @@ private:
     std::uint64_t paintedRevision_ = ~std::uint64_t(0);
     std::function<void()> inputObserver_;
     std::function<void()> paintFollower_;
+    std::function<void()> firstFrameObserver_;
+    bool idleWorkQueued_ = false;
 };
 
 } // namespace app

@@ -25,7 +25,8 @@ namespace render {
 // (0, 0), and the image is kept while what the window shows is unchanged; a frame copies the
 // images in z-order. A window that only moves or changes size (a zoom) is copied again, never
 // painted: its image holds the whole window at its design size and the frame shows as much of
-// it as the window's current size reveals. A change inside a window (a letter typed, a cell
+// it as the window's current size reveals (a thumbnail is first painted at its own size, and at
+// its design size in idle time: prepareAhead). A change inside a window (a letter typed, a cell
 // coloured) repaints only the controls it touches, within the pixels they cover. update() says
 // which pixels of the output changed, so that a window repaints only those.
 class Layers {
@@ -50,10 +51,16 @@ public:
     void compose(QPainter& p, const QRegion& clip) const;
     // Both, for the whole output; returns what update() returned.
     QRegion paint(QPainter& p, const platform::Screen& screen, const QSize& size);
+    // Work for idle time: brings one window painted at its thumbnail size to its design size,
+    // so that its zoom paints nothing. Returns whether it did any (call it again until false).
+    // The frame does not change.
+    bool prepareAhead();
 
     const Counts& counts() const { return counts_; }
     // Drops every image: the next update paints every window whole.
     void clear();
+    // Forgets the picture of one window: the next update paints it whole (into the same memory).
+    void drop(const platform::Form& f);
 
 private:
     struct Layer;
@@ -63,7 +70,8 @@ private:
         QRect rect;  // where the window stands on the output
     };
 
-    QRegion bring(Layer& layer, const platform::Form& f, bool active, const QSize& area);
+    QRegion bring(Layer& layer, const platform::Form& f, bool active, const QSize& area, bool upgrade);
+    QSize pixelsFor(double w, double h) const;
 
     QSize size_;
     Viewport viewport_;
@@ -71,6 +79,7 @@ private:
     QRect desk_;
     std::map<const platform::Form*, std::unique_ptr<Layer>> layers_;
     std::vector<Shown> shown_;  // bottom first
+    const platform::Form* active_ = nullptr;
     Counts counts_;
 };
 

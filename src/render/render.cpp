@@ -460,21 +460,54 @@ void paintWindowContent(QPainter& p, double scale, const Form& f, bool active, c
     p.setClipRect(cr, Qt::IntersectClip);
     p.fillRect(cr, qc(f.backColor()));
     const Ctx ctx{{scale, double(f.clientLeft()), double(f.clientTop())}, p, f};
+    const auto reaches = [&](const Control& c) {
+        if (!only) return true;
+        if (!only->intersects(paintedBounds(scale, f, c))) return false;
+        return c.kind() != Kind::Line || only->intersects(paintedArea(scale, f, c));  // a slanted line's band
+    };
     for (const auto& c : f.controls())
-        if (c->visible() && (!only || only->intersects(paintedBounds(scale, f, *c)))) paintControl(ctx, *c);
+        if (c->visible() && reaches(*c)) paintControl(ctx, *c);
     p.restore();
 }
 
-QRect paintedBounds(double scale, const Form& f, const Control& c)
+namespace {
+// A line's end points as it is drawn, and how far its pen and antialiasing reach past them.
+struct LineReach {
+    QPointF a, b;
+    int margin;
+};
+LineReach lineReach(double scale, const Form& f, const Control& c)
 {
     const Place ctx{scale, double(f.clientLeft()), double(f.clientTop())};
+    const double half = kTwipsPerPixel / 2.0;
+    return {ctx.at(c.x1() + half, c.y1() + half), ctx.at(c.x2() + half, c.y2() + half), ctx.px(c.borderWidth()) + 3 + ctx.px(1)};
+}
+} // namespace
+
+QRect paintedBounds(double scale, const Form& f, const Control& c)
+{
     if (c.kind() == Kind::Line) {
-        // The pen reaches half its width (and the antialiasing a pixel) past the end points.
-        const QPointF a = ctx.at(c.x1(), c.y1()), b = ctx.at(c.x2(), c.y2());
-        const int m = ctx.px(c.borderWidth()) + 3 + ctx.px(1);
-        return QRectF(a, b).normalized().toAlignedRect().adjusted(-m, -m, m, m);
+        const LineReach r = lineReach(scale, f, c);
+        return QRectF(r.a, r.b).normalized().toAlignedRect().adjusted(-r.margin, -r.margin, r.margin, r.margin);
     }
+    const Place ctx{scale, double(f.clientLeft()), double(f.clientTop())};
     return ctx.box(c).adjusted(-2, -2, 2, 2);
+}
+
+QRegion paintedArea(double scale, const Form& f, const Control& c)
+{
+    if (c.kind() != Kind::Line) return paintedBounds(scale, f, c);
+    // A slanted line covers a band along it, not its bounding box: short pieces, each with the
+    // pen's reach around it.
+    const LineReach r = lineReach(scale, f, c);
+    const QPointF d = r.b - r.a;
+    const int pieces = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / 48)));
+    QRegion band;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF p0 = r.a + d * (double(i) / pieces), p1 = r.a + d * (double(i + 1) / pieces);
+        band += QRectF(p0, p1).normalized().toAlignedRect().adjusted(-r.margin, -r.margin, r.margin, r.margin);
+    }
+    return band;
 }
 
 QRect windowRect(const Viewport& v, const Form& f)

@@ -49,6 +49,8 @@ void paintWindowContent(QPainter& p, double scale, const platform::Form& f, bool
 // The pixels a control may touch when its window is painted at (0, 0): its box, or the reach of
 // its pen, with a margin for antialiasing.
 QRect paintedBounds(double scale, const platform::Form& f, const platform::Control& c);
+// The same more closely: a slanted line's band along its length rather than its bounding box.
+QRegion paintedArea(double scale, const platform::Form& f, const platform::Control& c);
 
 // The title bar of a framed window, in screen twips: the bar itself and its two buttons.
 struct FrameParts {
