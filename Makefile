@@ -68,8 +68,14 @@ formula-tools:
 	    || echo "note: the formula generator could not be installed; its check will be skipped"; \
 	fi
 
+# Frame costs on one core (Google Benchmark; JSON in $(BUILD)/bench.json, a table in
+# $(BUILD)/bench.md), then the program as a process: start-up and idle CPU ($(BUILD)/bench-process.json).
 bench: build
-	./$(BUILD)/bench/bench_paint
+	@pin=""; if command -v taskset >/dev/null 2>&1; then pin="taskset -c 0"; fi; \
+	$$pin ./$(BUILD)/bench/bench_paint --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json \
+	  --benchmark_counters_tabular=true --summary $(BUILD)/bench.md
+	@cat $(BUILD)/bench.md
+	bench/process.sh $(BUILD)
 
 bench-solver: build
 	./$(BUILD)/bench/bench_solver

@@ -40,6 +40,7 @@ TEST(LectureOptions, BadValuesGiveOneLineNamingTheOptionAndStatusTwo)
         {{"--handout"}, "--handout needs a file name"},
         {{"--handout", "/nonexistent-folder/lecture.pdf"}, "--handout /nonexistent-folder/lecture.pdf: cannot write"},
         {{"--handout", "x.pdf", "--window", "800x600"}, "--handout runs without a window"},
+        {{"--handout", "x.pdf", "--first-frame"}, "--handout runs without a window"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) {
@@ -65,6 +66,20 @@ TEST(LectureOptions, GoodValuesParse)
     EXPECT_TRUE(q.options.console);
     EXPECT_FALSE(q.options.consoleScreen);
     EXPECT_EQ(q.options.screen, 1);
+}
+
+TEST(LectureOptions, FirstFrameEndsTheLectureOnceItIsPainted)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("DISPLAY"));  // the desktop of whoever runs the tests stays as it is
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QAP_LECTURE), {"--first-frame", "--window", "640x480"});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "still running";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(app::parseOptions({"qap-lecture", "--first-frame", "--screen", "1"}).options.firstFrame);
 }
 
 // The handout, made once for the tests below.

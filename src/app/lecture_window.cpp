@@ -1,10 +1,14 @@
 #include "app/lecture_window.h"
 
+#include <cmath>
+#include <utility>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/key_map.h"
 #include "render/render.h"
@@ -24,15 +28,64 @@ LectureWindow::LectureWindow(shell::Lecture& lecture) : lecture_(lecture)
 
 void LectureWindow::paintIfChanged()
 {
-    if (lecture_.screen().revision() != paintedRevision_ && isVisible()) repaint();
+    if (lecture_.screen().revision() != paintedRevision_ && isVisible()) {
+        paintedRevision_ = lecture_.screen().revision();
+        const QRegion changed = layers_.update(lecture_.screen(), deviceSize());
+        if (!changed.isEmpty()) repaint(toLogical(changed));
+    }
     if (paintFollower_) paintFollower_();
 }
 
-void LectureWindow::paintEvent(QPaintEvent*)
+void LectureWindow::paintEvent(QPaintEvent* e)
 {
-    QPainter p(this);
+    // Up to date first (the first paint, a new size, a change not yet seen); what changed beyond
+    // this event's region gets a paint of its own.
     paintedRevision_ = lecture_.screen().revision();
-    render::paintScreen(p, QRectF(rect()), lecture_.screen());
+    const QRegion changed = toLogical(layers_.update(lecture_.screen(), deviceSize()));
+    QPainter p(this);
+    const double dpr = devicePixelRatioF();
+    p.scale(1 / dpr, 1 / dpr);  // the layers are in device pixels
+    layers_.compose(p, toDevice(e->region()));
+    p.end();
+    const QRegion rest = changed - e->region();
+    if (!rest.isEmpty()) update(rest);
+    if (firstFrameObserver_) std::exchange(firstFrameObserver_, {})();
+    prepareWhenIdle();
+}
+
+void LectureWindow::prepareWhenIdle()
+{
+    if (idleWorkQueued_) return;
+    idleWorkQueued_ = true;
+    QTimer::singleShot(lecture_.screen().busy() ? 100 : 0, this, [this] {
+        idleWorkQueued_ = false;
+        if (lecture_.screen().closed()) return;
+        if (lecture_.screen().busy() || layers_.prepareAhead()) prepareWhenIdle();
+    });
+}
+
+QSize LectureWindow::deviceSize() const
+{
+    const double dpr = devicePixelRatioF();
+    return QSize(int(std::lround(width() * dpr)), int(std::lround(height() * dpr)));
+}
+
+QRegion LectureWindow::toDevice(const QRegion& r) const
+{
+    const double dpr = devicePixelRatioF();
+    if (dpr == 1) return r;
+    QRegion out;
+    for (const QRect& rect : r) out += QRectF(rect.x() * dpr, rect.y() * dpr, rect.width() * dpr, rect.height() * dpr).toAlignedRect();
+    return out;
+}
+
+QRegion LectureWindow::toLogical(const QRegion& r) const
+{
+    const double dpr = devicePixelRatioF();
+    if (dpr == 1) return r;
+    QRegion out;
+    for (const QRect& rect : r) out += QRectF(rect.x() / dpr, rect.y() / dpr, rect.width() / dpr, rect.height() / dpr).toAlignedRect();
+    return out;
 }
 
 void LectureWindow::deliver(const InputEvent& e)

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include "app/console_window.h"
 #include "app/desktop_x11.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv)
         window.setInputObserver([&console] { console->inputSeen(); });
         window.setPaintFollower([&console] { console->paintIfChanged(); });
     }
+    if (options.firstFrame)  // the frame is on its way to the screen: close as the close button does
+        window.setFirstFrameObserver([&window] {
+            QTimer::singleShot(0, &window, [&window] { window.deliver(platform::InputEvent::close()); });
+        });
     app::RealPacer pacer([&window] { window.paintIfChanged(); });
     lecture.screen().setPacer(&pacer);
 

@@ -20,14 +20,15 @@ std::optional<int> positive(const QString& s, int most)
 QString usage()
 {
     return QStringLiteral(
-        "usage: qap-lecture [--screen N | --window WxH] [--console [N]]\n"
+        "usage: qap-lecture [--screen N | --window WxH] [--console [N]] [--first-frame]\n"
         "       qap-lecture --list-screens\n"
         "       qap-lecture --handout FILE.pdf\n"
         "  --screen N       full screen on screen N, numbered as --list-screens prints them\n"
         "  --window WxH     an ordinary window of W x H pixels, for rehearsing\n"
         "  --console [N]    the presenter console, on screen N or beside the lecture\n"
         "  --list-screens   the screens, with their names and sizes\n"
-        "  --handout FILE   a PDF of every slide after its last step, without a window\n");
+        "  --handout FILE   a PDF of every slide after its last step, without a window\n"
+        "  --first-frame    end as soon as the first frame is painted (to time the start-up)\n");
 }
 
 ParsedOptions parseOptions(const QStringList& args)
@@ -61,6 +62,8 @@ ParsedOptions parseOptions(const QStringList& args)
                 return fail(QStringLiteral("--window takes a size WxH from 160x120 to 16384x16384, such as 1024x768, not '%1'")
                                 .arg(args[i]));
             o.window = QSize(w, h);
+        } else if (a == QStringLiteral("--first-frame")) {
+            o.firstFrame = true;
         } else if (a == QStringLiteral("--console")) {
             o.console = true;
             if (hasValue) {
@@ -73,7 +76,7 @@ ParsedOptions parseOptions(const QStringList& args)
         }
     }
     if (o.screen && o.window) return fail(QStringLiteral("--screen and --window exclude each other"));
-    if (o.handout && (o.screen || o.window || o.console || o.listScreens))
+    if (o.handout && (o.screen || o.window || o.console || o.listScreens || o.firstFrame))
         return fail(QStringLiteral("--handout runs without a window: it takes no other option"));
     return r;
 }

@@ -16,6 +16,7 @@ struct Options {
     std::optional<QSize> window;        // --window WxH: an ordinary window of that size
     bool console = false;               // --console [N]: the presenter console
     std::optional<int> consoleScreen;   //   on screen N
+    bool firstFrame = false;            // --first-frame: end after the first frame is painted
     bool help = false;
 };
 

@@ -109,6 +109,7 @@ void Form::load()
     backColor_ = design_.back;
     visible_ = false;
     loaded_ = true;
+    ++contentRevision_;
     screen_.windowLoaded(*this);
     onLoad();
 }
@@ -122,6 +123,7 @@ void Form::unload()
     controls_.clear();
     loaded_ = false;
     visible_ = false;
+    ++contentRevision_;
     screen_.touch();
 }
 
@@ -154,6 +156,7 @@ void Form::setBackColor(OleColor c)
 {
     if (backColor_ != c) {
         backColor_ = c;
+        ++contentRevision_;
         screen_.touch();
     }
 }
@@ -194,6 +197,7 @@ std::vector<Control*> Form::array(const QString& name) const
 
 void Form::controlChanged()
 {
+    ++contentRevision_;
     screen_.touch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ public:
     int top() const { return top_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The size the window was designed at (a slide's open size).
+    int designWidth() const { return design_.width; }
+    int designHeight() const { return design_.height; }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
@@ -102,6 +106,10 @@ public:
     virtual void onClick(Control& /*c*/) {}
 
     void controlChanged();
+    // Counts changes to what the window shows inside itself (its controls, its colour, a load or
+    // an unload), but not to where it stands or how large it is: a window moved or resized
+    // shows the same picture, revealed or covered at its edges.
+    std::uint64_t contentRevision() const { return contentRevision_; }
 
     // The control of this window that last held the focus; it takes the focus again when the
     // window is focused.
@@ -136,6 +144,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     Layout layout_;
     Control* activeControl_ = nullptr;
+    std::uint64_t contentRevision_ = 0;
 };
 
 } // namespace platform

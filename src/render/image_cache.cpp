@@ -58,4 +58,9 @@ bool drawCached(QPainter& p, const QString& key, const QRectF& target,
     return true;
 }
 
+void clearImageCache()
+{
+    images().clear();
+}
+
 } // namespace render

@@ -19,4 +19,7 @@ namespace render {
 bool drawCached(QPainter& p, const QString& key, const QRectF& target,
                 const std::function<void(QPainter& image, const QRectF& area)>& draw);
 
+// Empties the cache (to measure painting from nothing).
+void clearImageCache();
+
 } // namespace render

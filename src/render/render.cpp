@@ -33,22 +33,33 @@ int roundPx(double v)
     return int(std::lround(v));
 }
 
-// Painting one window: the viewport, and the origin of its client area in screen twips.
-struct Ctx {
-    QPainter& p;
-    const Viewport& v;
-    const Form& form;
+// A twip box in pixels of a window painted with its corner at (0, 0), edges on whole pixels.
+QRect snapBox(double scale, double left, double top, double width, double height)
+{
+    const int x0 = roundPx(left * scale), y0 = roundPx(top * scale);
+    const int x1 = roundPx((left + width) * scale), y1 = roundPx((top + height) * scale);
+    return QRect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+// Where a window's content lands when the window is painted with its corner at pixel (0, 0): the
+// scale, and the corner of its client area within the window, in twips. Everything a window shows is placed relative to its own corner, so
+// that it is the same picture wherever the window stands: a window image painted once serves
+// every place the window moves to.
+struct Place {
+    double scale;
     double cx, cy;
 
-    // A control's box in device pixels, edges on whole pixels.
-    QRect box(double l, double t, double w, double h) const { return v.snap(cx + l, cy + t, w, h); }
+    // A control's box in pixels, edges on whole pixels.
+    QRect box(double l, double t, double w, double h) const { return snapBox(scale, cx + l, cy + t, w, h); }
     QRect box(const Control& c) const { return box(c.left(), c.top(), c.width(), c.height()); }
     // A width of n design pixels (15 twips each) on the device, never below one pixel.
-    int px(double n) const { return std::max(1, roundPx(n * kTwipsPerPixel * v.scale)); }
-    double pxf(double n) const { return std::max(1.0, n * kTwipsPerPixel * v.scale); }
-    // Painting in the client area's twips.
-    QTransform twips() const { return QTransform(v.scale, 0, 0, v.scale, v.ox + cx * v.scale, v.oy + cy * v.scale); }
-    QPointF at(double x, double y) const { return v.toPixels(cx + x, cy + y); }
+    int px(double n) const { return std::max(1, roundPx(n * kTwipsPerPixel * scale)); }
+    double pxf(double n) const { return std::max(1.0, n * kTwipsPerPixel * scale); }
+    QPointF at(double x, double y) const { return {(cx + x) * scale, (cy + y) * scale}; }
+};
+struct Ctx : Place {
+    QPainter& p;
+    const Form& form;
 };
 
 // A one-pixel-per-step 3D edge: top-left in one colour, bottom-right in another, w pixels wide.
@@ -263,13 +274,22 @@ void paintPicture(const Ctx& ctx, const Control& c)
     pictures::DrawFn fn = pictures::find(ctx.form.name(), c.displayName());
     if (!fn) fn = pictures::find(ctx.form.name(), c.name());
     if (fn) {
-        p.save();
-        p.setTransform(QTransform(ctx.v.scale, 0, 0, ctx.v.scale, ctx.v.ox + (ctx.cx + c.left()) * ctx.v.scale,
-                                  ctx.v.oy + (ctx.cy + c.top()) * ctx.v.scale));
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        fn(p, QSizeF(c.width(), c.height()));
-        p.restore();
+        // Drawn once per size and then copied: the artwork is costly and rarely changes.
+        const QSizeF size(c.width(), c.height());
+        const auto draw = [&](QPainter& ip, const QRectF& area) {
+            ip.setTransform(QTransform(area.width() / size.width(), 0, 0, area.height() / size.height(), area.x(), area.y()),
+                            true);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.setRenderHint(QPainter::SmoothPixmapTransform);
+            fn(ip, size);
+        };
+        const QRectF target(ctx.at(c.left(), c.top()), ctx.at(c.left() + size.width(), c.top() + size.height()));
+        const QString key = QStringLiteral("picture|%1|%2|%3x%4").arg(ctx.form.name(), c.displayName()).arg(size.width()).arg(size.height());
+        if (!drawCached(p, key, target, draw)) {
+            p.save();
+            draw(p, target);
+            p.restore();
+        }
     } else {
         placeholder(p, r, c.displayName());
     }
@@ -327,17 +347,19 @@ void paintControl(const Ctx& ctx, const Control& c)
     }
 }
 
-// The frame of a window with a title bar: border, caption, minimise and close buttons.
-void paintFrame(QPainter& p, const Viewport& v, const Form& f, bool active)
+// The frame of a window with a title bar over `outer`, its whole area: border, caption, minimise
+// and close buttons.
+void paintFrame(QPainter& p, double scale, const Form& f, const QRect& outer, bool active)
 {
-    const QRect outer = v.snap(f.left(), f.top(), f.width(), f.height());
     p.fillRect(outer, qc(sys::ActiveBorder));
-    const int w = std::max(1, roundPx(kTwipsPerPixel * v.scale));
+    const int w = std::max(1, roundPx(kTwipsPerPixel * scale));
     edge(p, outer, qc(sys::ButtonFace), QColor(113, 111, 100), w);
     edge(p, outer.adjusted(w, w, -w, -w), qc(sys::ButtonHighlight), qc(sys::ButtonShadow), w);
 
-    const FrameParts parts = frameParts(f);
-    const QRect bar = v.snap(parts.titleBar.x(), parts.titleBar.y(), parts.titleBar.width(), parts.titleBar.height());
+    FrameParts parts = frameParts(f);  // in the window's own twips from here on
+    for (QRect* r : {&parts.titleBar, &parts.minimize, &parts.close}) r->translate(-f.left(), -f.top());
+    const auto snap = [scale](const QRect& r) { return snapBox(scale, r.x(), r.y(), r.width(), r.height()); };
+    const QRect bar = snap(parts.titleBar);
     const QColor base = qc(active ? sys::ActiveTitleBar : sys::InactiveTitleBar);
     QLinearGradient g(bar.topLeft(), bar.bottomLeft());
     g.setColorAt(0, base.lighter(135));
@@ -347,7 +369,7 @@ void paintFrame(QPainter& p, const Viewport& v, const Form& f, bool active)
     p.fillRect(bar, g);
 
     p.save();
-    p.setTransform(v.transform());
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font = fonts::twipFont({platform::font::kSans, 9.75, true});
     p.setFont(font);
@@ -359,16 +381,16 @@ void paintFrame(QPainter& p, const Viewport& v, const Form& f, bool active)
 
     // The two caption buttons.
     const auto button = [&](const QRect& twipRect, bool close) {
-        const QRect r = v.snap(twipRect.x(), twipRect.y(), twipRect.width(), twipRect.height());
+        const QRect r = snap(twipRect);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         const QColor face = close ? QColor(224, 67, 22) : base.lighter(125);
-        p.setPen(QPen(Qt::white, std::max(1.0, v.scale * kTwipsPerPixel)));
+        p.setPen(QPen(Qt::white, std::max(1.0, scale * kTwipsPerPixel)));
         p.setBrush(face);
         const double rad = r.width() / 6.0;
         p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), rad, rad);
         const double m = r.width() * 0.3;
-        QPen glyph(Qt::white, std::max(1.5, v.scale * kTwipsPerPixel * 2), Qt::SolidLine, Qt::SquareCap);
+        QPen glyph(Qt::white, std::max(1.5, scale * kTwipsPerPixel * 2), Qt::SolidLine, Qt::SquareCap);
         p.setPen(glyph);
         if (close) {
             p.drawLine(QPointF(r.left() + m, r.top() + m), QPointF(r.right() + 1 - m, r.bottom() + 1 - m));
@@ -383,24 +405,85 @@ void paintFrame(QPainter& p, const Viewport& v, const Form& f, bool active)
     button(parts.close, true);
 }
 
+// The plain way: the window painted straight onto the screen, at its place.
 void paintWindow(QPainter& p, const Viewport& v, const Form& f, bool active)
 {
-    const QRect wr = v.snap(f.left(), f.top(), f.width(), f.height());
+    const QRect wr = windowRect(v, f);
     if (wr.isEmpty()) return;
     p.save();
     p.setClipRect(wr, Qt::IntersectClip);
-    if (f.hasFrame()) paintFrame(p, v, f, active);
-    const double cx = f.left() + f.clientLeft(), cy = f.top() + f.clientTop();
-    const QRect cr = v.snap(cx, cy, f.clientWidth(), f.clientHeight());
-    p.setClipRect(cr, Qt::IntersectClip);
-    p.fillRect(cr, qc(f.backColor()));
-    const Ctx ctx{p, v, f, cx, cy};
-    for (const auto& c : f.controls())
-        if (c->visible()) paintControl(ctx, *c);
+    p.translate(wr.topLeft());
+    paintWindowContent(p, v.scale, f, active, wr.size());
     p.restore();
 }
 
 } // namespace
+
+void paintWindowContent(QPainter& p, double scale, const Form& f, bool active, const QSize& area,
+                        const QRegion* only)
+{
+    p.save();
+    p.setBrushOrigin(0, 0);  // patterns line up with the window, wherever it stands
+    const QRect all(QPoint(0, 0), area);
+    if (f.hasFrame()) paintFrame(p, scale, f, all, active);
+    const QRect cr = f.hasFrame() ? snapBox(scale, f.clientLeft(), f.clientTop(), f.clientWidth(), f.clientHeight()) : all;
+    p.setClipRect(cr, Qt::IntersectClip);
+    p.fillRect(cr, qc(f.backColor()));
+    const Ctx ctx{{scale, double(f.clientLeft()), double(f.clientTop())}, p, f};
+    const auto reaches = [&](const Control& c) {
+        if (!only) return true;
+        if (!only->intersects(paintedBounds(scale, f, c))) return false;
+        return c.kind() != Kind::Line || only->intersects(paintedArea(scale, f, c));  // a slanted line's band
+    };
+    for (const auto& c : f.controls())
+        if (c->visible() && reaches(*c)) paintControl(ctx, *c);
+    p.restore();
+}
+
+namespace {
+// A line's end points as it is drawn, and how far its pen and antialiasing reach past them.
+struct LineReach {
+    QPointF a, b;
+    int margin;
+};
+LineReach lineReach(double scale, const Form& f, const Control& c)
+{
+    const Place ctx{scale, double(f.clientLeft()), double(f.clientTop())};
+    const double half = kTwipsPerPixel / 2.0;
+    return {ctx.at(c.x1() + half, c.y1() + half), ctx.at(c.x2() + half, c.y2() + half), ctx.px(c.borderWidth()) + 3 + ctx.px(1)};
+}
+} // namespace
+
+QRect paintedBounds(double scale, const Form& f, const Control& c)
+{
+    if (c.kind() == Kind::Line) {
+        const LineReach r = lineReach(scale, f, c);
+        return QRectF(r.a, r.b).normalized().toAlignedRect().adjusted(-r.margin, -r.margin, r.margin, r.margin);
+    }
+    const Place ctx{scale, double(f.clientLeft()), double(f.clientTop())};
+    return ctx.box(c).adjusted(-2, -2, 2, 2);
+}
+
+QRegion paintedArea(double scale, const Form& f, const Control& c)
+{
+    if (c.kind() != Kind::Line) return paintedBounds(scale, f, c);
+    // A slanted line covers a band along it, not its bounding box: short pieces, each with the
+    // pen's reach around it.
+    const LineReach r = lineReach(scale, f, c);
+    const QPointF d = r.b - r.a;
+    const int pieces = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / 48)));
+    QRegion band;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF p0 = r.a + d * (double(i) / pieces), p1 = r.a + d * (double(i + 1) / pieces);
+        band += QRectF(p0, p1).normalized().toAlignedRect().adjusted(-r.margin, -r.margin, r.margin, r.margin);
+    }
+    return band;
+}
+
+QRect windowRect(const Viewport& v, const Form& f)
+{
+    return v.snap(f.left(), f.top(), f.width(), f.height());
+}
 
 Viewport Viewport::fit(const QRectF& t)
 {

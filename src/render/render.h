@@ -5,9 +5,12 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <QRegion>
+
 namespace platform {
 class Screen;
 class Form;
+class Control;
 }
 
 namespace render {
@@ -31,6 +34,23 @@ void paintScreen(QPainter& p, const QRectF& target, const platform::Screen& scre
 
 // The screen as an image of width x height pixels.
 QImage renderImage(const platform::Screen& screen, int width, int height);
+
+// Where a window stands on the device.
+QRect windowRect(const Viewport& v, const platform::Form& f);
+
+// Paints one window as if its top-left corner stood at pixel (0, 0), at `scale` pixels per
+// twip, covering `area` (the window's pixels; a window without a frame fills all of it with its
+// colour, a framed window draws its frame around it). What a window shows is placed relative to
+// its own corner, so the picture is the same wherever the window stands and however much of it
+// shows. With `only`, the controls that reach into no part of it are left out.
+void paintWindowContent(QPainter& p, double scale, const platform::Form& f, bool active, const QSize& area,
+                        const QRegion* only = nullptr);
+
+// The pixels a control may touch when its window is painted at (0, 0): its box, or the reach of
+// its pen, with a margin for antialiasing.
+QRect paintedBounds(double scale, const platform::Form& f, const platform::Control& c);
+// The same more closely: a slanted line's band along its length rather than its bounding box.
+QRegion paintedArea(double scale, const platform::Form& f, const platform::Control& c);
 
 // The title bar of a framed window, in screen twips: the bar itself and its two buttons.
 struct FrameParts {

@@ -218,6 +218,33 @@ TEST_F(RealWindow, ShowsTheDeckOpensASlideByKeyAndClosesCleanly)
     EXPECT_TRUE(eventually([&] { return mapped(); }, 5s));
 }
 
+// With a slide open and nothing to do, the program waits: no timer ticks, no frame is painted.
+TEST_F(RealWindow, IdleWithASlideOpenUsesNoProcessorTime)
+{
+    start();
+    xdotool({"mousemove", "600", "700"});
+    xdotool({"key", "Next"});
+    ASSERT_TRUE(eventually([&] { return near(pixel(700, 400), {122, 150, 223}); })) << "slide 1 did not open";
+    std::this_thread::sleep_for(2s);  // the zoom is over, the thumbnails prepared
+    const auto ticks = [&] {
+        std::ifstream f("/proc/" + std::to_string(proc.processId()) + "/stat");
+        std::string line;
+        std::getline(f, line);
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        for (int i = 3; i <= 15; ++i) {
+            rest >> field;
+            if (i == 14) utime = std::stoll(field);
+            if (i == 15) stime = std::stoll(field);
+        }
+        return utime + stime;
+    };
+    const long long before = ticks();
+    std::this_thread::sleep_for(3s);
+    EXPECT_LE(ticks() - before, 1) << "clock ticks of processor time in 3 idle seconds";
+}
+
 TEST_F(RealWindow, SigkillInTheMiddleOfAZoomLeavesTheIconsToTheGuardian)
 {
     start();
