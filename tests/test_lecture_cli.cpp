@@ -70,15 +70,8 @@ TEST(LectureOptions, GoodValuesParse)
 
 TEST(LectureOptions, FirstFrameEndsTheLectureOnceItIsPainted)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("DISPLAY"));  // the desktop of whoever runs the tests stays as it is
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(QAP_LECTURE), {"--first-frame", "--window", "640x480"});
-    ASSERT_TRUE(p.waitForFinished(60000)) << "still running";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const RunResult r = runLecture({"--first-frame", "--window", "640x480"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(app::parseOptions({"qap-lecture", "--first-frame", "--screen", "1"}).options.firstFrame);
 }
 

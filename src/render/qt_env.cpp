@@ -12,10 +12,8 @@ namespace render {
 void prepareQtEnvironment(bool offscreen)
 {
     if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt keeps rendered glyphs up to 64 pixels and fills larger ones as paths at every drawing,
-    // which on a 4K screen is most of the lecture's text (a 24-point title is 90 pixels tall):
-    // keep them all.
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "1024");
+    // Qt's glyph cache keeps its own limit: raised, it drops the glyphs of the text-fit layout
+    // (fonts in twips, scaled down to the screen) at large sizes, and the text goes missing.
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/qap-lecture-runtime-" + QByteArray::number(::getuid());
     ::mkdir(dir.constData(), 0700);

@@ -8,6 +8,7 @@ RunResult runProgram(const QString& program, const QStringList& args, int waitMs
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("DISPLAY"));  // the desktop of whoever runs the tests stays as it is
     p.setProcessEnvironment(env);
     p.start(program, args);
     const bool ended = p.waitForFinished(waitMs);

@@ -10,6 +10,6 @@ struct RunResult {
     QString out, err;
 };
 
-// Runs program with args, offscreen like the tests themselves, and waits up to waitMs for it to
+// Runs program with args, offscreen like the tests themselves and away from any X display, and waits up to waitMs for it to
 // end (a program still running then is killed).
 RunResult runProgram(const QString& program, const QStringList& args, int waitMs = 120000);
