@@ -18,9 +18,6 @@ const Bullet kBullet{col::Black};
 const Bullet kBlueBullet{col::Blue};
 
 // The search path across the surface, from the solution dot upward.
-struct Segment {
-    int x1, y1, x2, y2;
-};
 constexpr Segment kPath[7] = {
     {6780, 5880, 7020, 5520}, {7050, 5490, 6780, 5040}, {6780, 5040, 7350, 4920}, {7350, 4920, 7590, 4560},
     {7590, 4560, 7380, 4200}, {7380, 4200, 7320, 3750}, {7320, 3750, 7590, 3360},

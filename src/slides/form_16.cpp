@@ -43,9 +43,6 @@ const std::array<QString, 4> kTruth = {
     QStringLiteral("Επιτρέπουμε μια χαλάρωση στον τρόπο υπολογισμού της άπληστης λύσης του προβλήματος, για χάρη "
                    "του υπολογιστικού χρόνου και χώρου που απαιτεί η μέθοδος."),
 };
-struct Box {
-    int left, top, width, height;
-};
 constexpr std::array<Box, 4> kTruthBoxes = {{
     {60, 5190, 13035, 885},
     {60, 6090, 13035, 1605},

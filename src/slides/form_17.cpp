@@ -73,9 +73,6 @@ const std::array<QString, 3> kRandomEvents = {
     QStringLiteral("Επιλογή ενός στοιχείου του συνόλου των μικρότερων που δεν έχει το μέγιστο κόστος."),
     QStringLiteral("Επιλογή ενός στοιχείου κάποιας γραμμής ή στήλης που δεν έχει το μικρότερο κόστος."),
 };
-struct Box {
-    int left, top, width, height;
-};
 constexpr std::array<Box, 3> kRandomEventBoxes = {{
     {3630, 4710, 4065, 1635},
     {3630, 6510, 3585, 1725},

@@ -29,9 +29,6 @@ constexpr std::array<Origin, 2> kPermutationGrids = {{{6060, 6900}, {9840, 6900}
 
 // Frames of the four grids, four lines each (border width 5): line_lap(0..3) the submatrix,
 // (4..7) the pseudo-permutation grid, (8..11) and (12..15) the permutation grids.
-struct Segment {
-    int x1, y1, x2, y2;
-};
 constexpr std::array<Segment, 16> kFrames = {{
     {1110, 1110, 1110, 3510}, {3570, 1110, 3570, 3510}, {1140, 1080, 3540, 1080}, {1140, 3540, 3540, 3540},
     {270, 7200, 270, 9600}, {2700, 7200, 2700, 9600}, {300, 7170, 2700, 7170}, {300, 9600, 2700, 9600},
@@ -79,9 +76,6 @@ const std::array<QString, 2> kEquationHeadings = {
 };
 
 // The coordinate equations, three lines: the words lbl(0..8) and the formulas ole(0..7).
-struct Box {
-    int left, top, width, height;
-};
 const std::array<std::pair<Box, const char*>, 9> kEquationWords = {{
     {{120, 4650, 1935, 465}, "θέτουμε"},
     {{3450, 4650, 735, 465}, "και"},

@@ -52,9 +52,6 @@ constexpr std::array<int, 3> kCaptionsLeft = {7980, 9810, 11610};
 
 // The results table: its rows' tops, and its three rules.
 constexpr std::array<int, 9> kResultTops = {2940, 3240, 3540, 3840, 4140, 4440, 4770, 5070, 5370};
-struct Segment {
-    int x1, y1, x2, y2;
-};
 constexpr std::array<Segment, 3> kRules = {{
     {10200, 2460, 10200, 5760},
     {11970, 2460, 11970, 5760},
@@ -62,9 +59,6 @@ constexpr std::array<Segment, 3> kRules = {{
 }};
 
 // The typed texts and their boxes.
-struct Box {
-    int left, top, width, height;
-};
 struct TypedText {
     int index;  // of lbl_text
     Box box;

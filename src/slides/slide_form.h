@@ -29,6 +29,14 @@ struct Step {
     QString name = {};  // what the step shows, for the presenter's console
 };
 
+// Rows of a layout table, in twips: a control's box, a line's two ends.
+struct Box {
+    int left, top, width, height;
+};
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
 // A slide's script: its rows by step value.
 using Script = std::map<int, Step>;
 
